@@ -1,0 +1,47 @@
+# Every source folder is one static library named hm_<name>; its sources are the .cpp files in it.
+# Include paths are rooted at src/, so headers are included as "platform/engine/world.h".
+
+set(HM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+
+function(hm_apply_options target)
+  target_compile_options(${target} PRIVATE ${HM_WARNINGS})
+  if(HM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(HM_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# hm_module(NAME <name> [DEPS targets...] [SYSTEM_DEPS targets...])
+function(hm_module)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(hm_${ARG_NAME} STATIC ${sources})
+  target_include_directories(hm_${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(hm_${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  hm_apply_options(hm_${ARG_NAME})
+endfunction()
+
+# hm_test(NAME <name> [DEPS targets...]): one GoogleTest executable from tests/<name>/*.cpp.
+function(hm_test)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_NAME}/*.cpp)
+  add_executable(test_${ARG_NAME} ${sources})
+  target_link_libraries(test_${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_include_directories(test_${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  hm_apply_options(test_${ARG_NAME})
+  gtest_discover_tests(test_${ARG_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "HM_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
+# hm_bench(NAME <name> [DEPS targets...]): one Google Benchmark executable from bench/<name>/*.cpp.
+function(hm_bench)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_NAME}/*.cpp)
+  add_executable(bench_${ARG_NAME} ${sources})
+  target_link_libraries(bench_${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  hm_apply_options(bench_${ARG_NAME})
+endfunction()

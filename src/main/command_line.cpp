@@ -1,0 +1,94 @@
+#include "main/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace hm::app_main {
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+  return "usage: hollowmarch [options]\n"
+         "  --headless          run without a window, GPU or sound device\n"
+         "  --frames N          stop after N frames\n"
+         "  --frame-time S      seconds per frame when headless (default 1/60)\n"
+         "  --seed N            seed of the random generator (default 0)\n"
+         "  --scene NAME        the scene to start in (default MainMenu)\n"
+         "  --scenario FILE     run a scenario script headless and exit with its result\n"
+         "  --autoplay          let the bot play the game from the current save\n"
+         "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
+         "  --check-assets      validate every file under assets/ and exit\n"
+         "  --help              this text\n";
+}
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--autoplay") {
+      line.autoplay = true;
+    } else if (arg == "--check-assets") {
+      line.check_assets = true;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--frames") {
+      std::uint64_t n = 0;
+      if (!value(text)) return std::nullopt;
+      if (!parse_number(text, n)) {
+        error = "--frames needs a whole number, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      line.frames = n;
+    } else if (arg == "--frame-time") {
+      float seconds = 0.0f;
+      if (!value(text)) return std::nullopt;
+      if (!parse_number(text, seconds) || !std::isfinite(seconds) || seconds <= 0.0f || seconds > 1.0f) {
+        error = "--frame-time needs a number of seconds above 0 and at most 1, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      line.frame_time = seconds;
+    } else if (arg == "--seed") {
+      std::uint32_t seed = 0;
+      if (!value(text)) return std::nullopt;
+      if (!parse_number(text, seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      line.seed = seed;
+    } else if (arg == "--scene") {
+      if (!value(line.scene)) return std::nullopt;
+    } else if (arg == "--scenario") {
+      if (!value(text)) return std::nullopt;
+      line.scenario = text;
+    } else if (arg == "--prefs") {
+      if (!value(text)) return std::nullopt;
+      line.prefs = text;
+    } else {
+      error = "unknown argument \"" + arg + "\"";
+      return std::nullopt;
+    }
+  }
+  return line;
+}
+
+}  // namespace hm::app_main

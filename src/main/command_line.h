@@ -1,0 +1,28 @@
+#pragma once
+// The executable's command line. Bad arguments are reported with a clear line, never a crash.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hm::app_main {
+
+struct CommandLine {
+  bool headless = false;
+  bool autoplay = false;
+  bool check_assets = false;
+  bool help = false;
+  std::optional<std::uint64_t> frames;  // stop after this many frames
+  float frame_time = 1.0f / 60.0f;      // seconds of real time per frame when headless
+  std::uint32_t seed = 0;
+  std::string scene = "MainMenu";
+  std::optional<std::string> scenario;
+  std::optional<std::string> prefs;     // a file, or ":memory:"
+
+  // Parses argv; on failure returns nullopt and writes the reason into `error`.
+  static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
+  static const char* usage();
+};
+
+}  // namespace hm::app_main

@@ -1,0 +1,223 @@
+#pragma once
+// How a field of a component is read from scene data, written back (for tools and scenario
+// expectations), copied into a clone and remapped when the clone's references are rewired.
+// FieldCodec<F> is specialised for every field type that scene data may carry.
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/math.h"
+#include "platform/engine/remap_table.h"
+
+namespace hm::engine {
+
+using Json = nlohmann::json;
+
+// What a field reader may ask of the file being loaded. The scene loader implements it.
+class FieldReadContext {
+ public:
+  virtual ~FieldReadContext() = default;
+  // A reference written in scene data, resolved inside the file (or to a template or asset).
+  virtual ObjectHandle resolve_object(const Json& reference) = 0;
+  virtual Handle<Component> resolve_component(const Json& reference, TypeKey wanted) = 0;
+  // Records a problem with the current field; loading of the file fails.
+  virtual void error(std::string_view message) = 0;
+};
+
+struct FieldCodecOps {
+  std::function<bool(Component&, const Json&, FieldReadContext&)> read;
+  std::function<Json(const Component&)> write;
+  std::function<void(const Component& from, Component& to)> copy;
+  std::function<void(Component&, const RemapTable&)> remap;
+};
+
+template <class F, class = void>
+struct FieldCodec;  // read(F&, const Json&, FieldReadContext&) -> bool, write(const F&) -> Json,
+                    // remap(F&, const RemapTable&)
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<F, bool>>> {
+  static bool read(F& value, const Json& json, FieldReadContext& context) {
+    if (!json.is_number()) {
+      context.error("expected a number");
+      return false;
+    }
+    if constexpr (std::is_integral_v<F>) {
+      if (!json.is_number_integer()) {
+        context.error("expected a whole number");
+        return false;
+      }
+    }
+    value = json.get<F>();
+    return true;
+  }
+  static Json write(const F& value) { return value; }
+  static void remap(F&, const RemapTable&) {}
+};
+
+template <>
+struct FieldCodec<bool> {
+  static bool read(bool& value, const Json& json, FieldReadContext& context) {
+    if (!json.is_boolean()) {
+      context.error("expected true or false");
+      return false;
+    }
+    value = json.get<bool>();
+    return true;
+  }
+  static Json write(const bool& value) { return value; }
+  static void remap(bool&, const RemapTable&) {}
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static bool read(std::string& value, const Json& json, FieldReadContext& context) {
+    if (!json.is_string()) {
+      context.error("expected a text");
+      return false;
+    }
+    value = json.get<std::string>();
+    return true;
+  }
+  static Json write(const std::string& value) { return value; }
+  static void remap(std::string&, const RemapTable&) {}
+};
+
+bool read_floats(float* out, std::size_t count, const Json& json, FieldReadContext& context);
+
+template <>
+struct FieldCodec<Vec2> {
+  static bool read(Vec2& v, const Json& json, FieldReadContext& c) { return read_floats(&v.x, 2, json, c); }
+  static Json write(const Vec2& v) { return Json::array({v.x, v.y}); }
+  static void remap(Vec2&, const RemapTable&) {}
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static bool read(Vec3& v, const Json& json, FieldReadContext& c) { return read_floats(&v.x, 3, json, c); }
+  static Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+  static void remap(Vec3&, const RemapTable&) {}
+};
+
+template <>
+struct FieldCodec<Color> {
+  static bool read(Color& v, const Json& json, FieldReadContext& c);  // [r, g, b] or [r, g, b, a]
+  static Json write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+  static void remap(Color&, const RemapTable&) {}
+};
+
+// Rotations are written as Euler angles in degrees.
+template <>
+struct FieldCodec<Quat> {
+  static bool read(Quat& q, const Json& json, FieldReadContext& c) {
+    Vec3 e;
+    if (!read_floats(&e.x, 3, json, c)) return false;
+    q = Quat::euler(e);
+    return true;
+  }
+  static Json write(const Quat& q) { return FieldCodec<Vec3>::write(q.euler_angles()); }
+  static void remap(Quat&, const RemapTable&) {}
+};
+
+template <>
+struct FieldCodec<ObjectHandle> {
+  static bool read(ObjectHandle& h, const Json& json, FieldReadContext& c) {
+    if (json.is_null()) {
+      h = {};
+      return true;
+    }
+    h = c.resolve_object(json);
+    return !h.id().is_null();
+  }
+  static Json write(const ObjectHandle& h);
+  static void remap(ObjectHandle& h, const RemapTable& table) { h = ObjectHandle(table.object(h.id())); }
+};
+
+template <class C>
+struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static bool read(Handle<C>& h, const Json& json, FieldReadContext& c) {
+    if (json.is_null()) {
+      h = {};
+      return true;
+    }
+    const Handle<Component> any = c.resolve_component(json, type_key_of<C>());
+    if (any.id().is_null()) return false;
+    h = handle_cast<C>(any);
+    if (!h) {
+      c.error("the referenced component has another type");
+      return false;
+    }
+    return true;
+  }
+  static Json write(const Handle<C>& h);
+  static void remap(Handle<C>& h, const RemapTable& table) { h = Handle<C>::from_slot(table.component(h.id())); }
+};
+
+Json write_component_reference(SlotId id);
+
+template <class C>
+Json FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>::write(const Handle<C>& h) {
+  return write_component_reference(h.id());
+}
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool read(E& value, const Json& json, FieldReadContext& context) {
+    if (!json.is_number_integer()) {
+      context.error("expected an enumeration value (a whole number)");
+      return false;
+    }
+    value = static_cast<E>(json.get<int>());
+    return true;
+  }
+  static Json write(const E& value) { return static_cast<int>(value); }
+  static void remap(E&, const RemapTable&) {}
+};
+
+template <class F>
+struct FieldCodec<std::vector<F>> {
+  static bool read(std::vector<F>& values, const Json& json, FieldReadContext& context) {
+    if (!json.is_array()) {
+      context.error("expected an array");
+      return false;
+    }
+    std::vector<F> result(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      if (!FieldCodec<F>::read(result[i], json[i], context)) return false;
+    }
+    values = std::move(result);
+    return true;
+  }
+  static Json write(const std::vector<F>& values) {
+    Json out = Json::array();
+    for (const F& v : values) out.push_back(FieldCodec<F>::write(v));
+    return out;
+  }
+  static void remap(std::vector<F>& values, const RemapTable& table) {
+    for (F& v : values) FieldCodec<F>::remap(v, table);
+  }
+};
+
+template <class T, class F>
+FieldCodecOps make_field_ops(F T::*member) {
+  FieldCodecOps ops;
+  ops.read = [member](Component& c, const Json& json, FieldReadContext& context) {
+    return FieldCodec<F>::read(static_cast<T&>(c).*member, json, context);
+  };
+  ops.write = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
+  ops.copy = [member](const Component& from, Component& to) {
+    static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+  };
+  ops.remap = [member](Component& c, const RemapTable& table) {
+    FieldCodec<F>::remap(static_cast<T&>(c).*member, table);
+  };
+  return ops;
+}
+
+}  // namespace hm::engine

@@ -1,0 +1,108 @@
+#pragma once
+// The reflection registry: every component type registers its name, its fields (for scene data and
+// cloning) and the operations that may be called by name. Classes with only static operations
+// register the same way. Controls, animation events, event lists, messages, delayed calls and
+// scenarios all call through here.
+//
+//   registry.component<LevelController>("LevelController")
+//       .field("enemiesCount", &LevelController::enemiesCount)
+//       .operation("EnemyKilled", &LevelController::EnemyKilled);
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/field_codec.h"
+#include "platform/engine/operation_binder.h"
+#include "platform/engine/type_key.h"
+#include "platform/engine/value.h"
+
+namespace hm::engine {
+
+struct FieldInfo {
+  std::string name;
+  FieldCodecOps ops;
+};
+
+struct TypeInfo {
+  std::string name;
+  TypeKey key = nullptr;
+  bool is_static_class = false;
+  std::unique_ptr<Component> (*create)() = nullptr;
+  std::uint8_t callbacks = 0;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* find_field(std::string_view field_name) const;
+  const OperationInfo* find_operation(std::string_view operation_name) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+class Registry {
+ public:
+  static Registry& instance();
+
+  template <class T>
+  TypeBuilder<T> component(std::string name);
+  // A class with only static operations; T is only used as its identity.
+  template <class T>
+  TypeBuilder<T> static_class(std::string name);
+
+  const TypeInfo* find(std::string_view name) const;
+  const TypeInfo* find(TypeKey key) const;
+  const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
+
+ private:
+  TypeInfo& add(std::string name, TypeKey key);
+
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::unordered_map<std::string, TypeInfo*> by_name_;
+  std::unordered_map<TypeKey, TypeInfo*> by_key_;
+};
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class F>
+  TypeBuilder& field(std::string name, F T::*member) {
+    info_.fields.push_back(FieldInfo{std::move(name), make_field_ops<T, F>(member)});
+    return *this;
+  }
+
+  template <class Fn>
+  TypeBuilder& operation(std::string name, Fn function) {
+    info_.operations.push_back(bind_operation<T>(std::move(name), function));
+    return *this;
+  }
+
+  const TypeInfo& info() const { return info_; }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class T>
+TypeBuilder<T> Registry::component(std::string name) {
+  static_assert(std::is_base_of_v<Component, T>);
+  TypeInfo& info = add(std::move(name), type_key_of<T>());
+  info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  info.callbacks = callback_mask<T>();
+  return TypeBuilder<T>(info);
+}
+
+template <class T>
+TypeBuilder<T> Registry::static_class(std::string name) {
+  TypeInfo& info = add(std::move(name), type_key_of<T>());
+  info.is_static_class = true;
+  return TypeBuilder<T>(info);
+}
+
+}  // namespace hm::engine

@@ -1,0 +1,50 @@
+#pragma once
+// The argument of an operation called by name: none, int, float, bool, string, enum, object or
+// component reference. Controls, animation events, event lists, messages and scenarios pass these.
+
+#include <string>
+#include <variant>
+
+#include "platform/engine/handle.h"
+
+namespace hm::engine {
+
+struct EnumValue {
+  int value = 0;
+  constexpr bool operator==(const EnumValue&) const = default;
+};
+
+enum class ValueKind { none, integer, real, boolean, text, enumeration, object, component };
+
+class Value {
+ public:
+  Value() = default;
+  Value(int v) : data_(v) {}                        // NOLINT(google-explicit-constructor)
+  Value(float v) : data_(v) {}                      // NOLINT(google-explicit-constructor)
+  Value(bool v) : data_(v) {}                       // NOLINT(google-explicit-constructor)
+  Value(std::string v) : data_(std::move(v)) {}     // NOLINT(google-explicit-constructor)
+  Value(const char* v) : data_(std::string(v)) {}   // NOLINT(google-explicit-constructor)
+  Value(EnumValue v) : data_(v) {}                  // NOLINT(google-explicit-constructor)
+  Value(ObjectHandle v) : data_(v) {}               // NOLINT(google-explicit-constructor)
+  Value(Handle<Component> v) : data_(v) {}          // NOLINT(google-explicit-constructor)
+
+  ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
+  bool is_none() const { return kind() == ValueKind::none; }
+
+  template <class T>
+  const T* get_if() const {
+    return std::get_if<T>(&data_);
+  }
+  template <class T>
+  T* get_if() {
+    return std::get_if<T>(&data_);
+  }
+  bool operator==(const Value&) const = default;
+
+ private:
+  std::variant<std::monostate, int, float, bool, std::string, EnumValue, ObjectHandle, Handle<Component>> data_;
+};
+
+std::string_view value_kind_name(ValueKind kind);
+
+}  // namespace hm::engine

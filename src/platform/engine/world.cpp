@@ -1,0 +1,692 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+
+namespace hm::engine {
+namespace {
+
+World* g_current = nullptr;
+
+constexpr int kUpdateList = 0;
+constexpr int kLateUpdateList = 1;
+constexpr int kFixedUpdateList = 2;
+constexpr int kGuiList = 3;
+
+}  // namespace
+
+GameObject* resolve_object(SlotId id) { return g_current != nullptr ? g_current->object(id) : nullptr; }
+Component* resolve_component(SlotId id) { return g_current != nullptr ? g_current->component(id) : nullptr; }
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+  shutdown();
+  // Tear down with callbacks so that components release what they hold elsewhere (bodies, sounds).
+  std::vector<GameObject*> roots;
+  for (auto& slot : objects_) {
+    if (slot.object && !slot.object->transform().parent()) roots.push_back(slot.object.get());
+  }
+  for (GameObject* root : roots) destroy_subtree(*root);
+  sequences_.stop_all();
+  systems_.clear();
+  g_current = previous_;
+}
+
+World& World::current() {
+  assert(g_current != nullptr && "no World exists");
+  return *g_current;
+}
+
+bool World::has_current() { return g_current != nullptr; }
+
+void World::shutdown() {
+  if (shut_down_) return;
+  shut_down_ = true;
+  for (auto& system : systems_) system->shutdown(*this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+// ---------------------------------------------------------------------------------------------
+
+GameObject* World::object(SlotId id) const {
+  if (id.is_null() || id.index >= objects_.size()) return nullptr;
+  const ObjectSlot& slot = objects_[id.index];
+  return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+Component* World::component(SlotId id) const {
+  if (id.is_null() || id.index >= components_.size()) return nullptr;
+  const ComponentSlot& slot = components_[id.index];
+  return slot.generation == id.generation ? slot.component : nullptr;
+}
+
+GameObject& World::allocate_object(std::string name, bool is_template) {
+  std::uint32_t index;
+  if (!free_objects_.empty()) {
+    index = free_objects_.back();
+    free_objects_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  ObjectSlot& slot = objects_[index];
+  slot.object = std::make_unique<GameObject>(SlotId{index, slot.generation}, std::move(name), next_serial_++);
+  GameObject& object = *slot.object;
+  object.is_template_ = is_template;
+  if (!is_template) {
+    ++live_objects_;
+    index_tag(object);
+  }
+  return object;
+}
+
+GameObject& World::create_object(std::string name, GameObject* parent) {
+  GameObject& object = allocate_object(std::move(name), parent != nullptr && parent->is_template_);
+  if (parent != nullptr) object.transform().set_parent(parent, false);
+  if (batch_depth_ > 0) {
+    object.dormant_ = true;
+    batch_objects_.push_back(object.slot());
+  }
+  return object;
+}
+
+GameObject& World::create_template(std::string name) {
+  GameObject& object = allocate_object(std::move(name), true);
+  object.active_in_hierarchy_ = false;
+  return object;
+}
+
+SlotId World::allocate_component_slot(Component& component) {
+  std::uint32_t index;
+  if (!free_components_.empty()) {
+    index = free_components_.back();
+    free_components_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(components_.size());
+    components_.emplace_back();
+  }
+  components_[index].component = &component;
+  return SlotId{index, components_[index].generation};
+}
+
+void World::on_component_added(GameObject& object, Component& component) {
+  component.owner_ = object.slot();
+  component.self_ = allocate_component_slot(component);
+  if (object.is_template_) return;
+  index_component(component);
+  if (object.active_in_hierarchy_ && !object.dormant_) {
+    component.awoken_ = true;
+    component.awake();
+    if (component.enabled_ && !component.destroyed_) enable_callbacks(component);
+  }
+}
+
+void World::enable_callbacks(Component& component) {
+  component.on_enable();
+  if (!component.started_) {
+    if (!component.pending_start_) {
+      component.pending_start_ = true;
+      pending_starts_.push_back(component.self_);
+    }
+  } else {
+    refresh_live(component);
+  }
+}
+
+void World::refresh_live(Component& component) {
+  const bool live = component.started_ && component.enabled_ && !component.destroyed_ &&
+                    component.game_object().active_in_hierarchy_;
+  if (live == component.live_) return;
+  component.live_ = live;
+  CallbackList* lists[4] = {&update_list_, &late_update_list_, &fixed_update_list_, &gui_list_};
+  const std::uint8_t bits[4] = {kUpdate, kLateUpdate, kFixedUpdate, kGui};
+  for (int i = 0; i < 4; ++i) {
+    if ((component.callbacks_ & bits[i]) == 0) continue;
+    if (live) {
+      lists[i]->add(&component, component.list_index_[i]);
+    } else {
+      lists[i]->remove(component.list_index_[i]);
+    }
+  }
+}
+
+void World::index_component(Component& component) { by_type_[component.type_key_].push_back(&component); }
+
+void World::unindex_component(Component& component) {
+  auto it = by_type_.find(component.type_key_);
+  if (it == by_type_.end()) return;
+  auto& list = it->second;
+  auto pos = std::find(list.begin(), list.end(), &component);
+  if (pos != list.end()) list.erase(pos);
+}
+
+void World::index_tag(GameObject& object) {
+  auto& list = by_tag_[object.tag_];
+  // Keep creation order even when an old object is re-tagged.
+  auto pos = std::upper_bound(list.begin(), list.end(), object.serial_,
+                              [](std::uint64_t serial, const GameObject* o) { return serial < o->serial_; });
+  list.insert(pos, &object);
+}
+
+void World::unindex_tag(GameObject& object, const std::string& tag) {
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return;
+  auto& list = it->second;
+  auto pos = std::find(list.begin(), list.end(), &object);
+  if (pos != list.end()) list.erase(pos);
+}
+
+void World::retag(GameObject& object, const std::string& old_tag) {
+  if (object.is_template_) return;
+  unindex_tag(object, old_tag);
+  index_tag(object);
+}
+
+void World::collect_subtree(const GameObject& root, std::vector<GameObject*>& out) const {
+  out.push_back(const_cast<GameObject*>(&root));
+  for (SlotId child : root.transform().children()) {
+    if (GameObject* c = object(child)) collect_subtree(*c, out);
+  }
+}
+
+void World::wake(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    if (component.destroyed_ || !object.active_in_hierarchy_) continue;
+    if (!component.awoken_) {
+      component.awoken_ = true;
+      component.awake();
+    }
+    if (component.enabled_ && !component.destroyed_ && object.active_in_hierarchy_) enable_callbacks(component);
+  }
+}
+
+void World::begin_batch() { ++batch_depth_; }
+
+void World::end_batch() {
+  if (batch_depth_ == 0) return;
+  if (--batch_depth_ > 0) return;
+  std::vector<SlotId> built;
+  built.swap(batch_objects_);
+  for (SlotId id : built) {
+    if (GameObject* o = object(id)) o->dormant_ = false;
+  }
+  for (SlotId id : built) {
+    GameObject* o = object(id);
+    if (o != nullptr && o->active_in_hierarchy_ && !o->pending_destroy_) wake(*o);
+  }
+}
+
+void World::set_object_active(GameObject& object, bool active) {
+  if (object.active_self_ == active) return;
+  object.active_self_ = active;
+  update_activity(object);
+}
+
+void World::update_activity(GameObject& object) {
+  if (object.is_template_) return;
+  std::vector<GameObject*> subtree;
+  collect_subtree(object, subtree);
+  // Parents come before children in the subtree, so each reads its parent's fresh value.
+  std::vector<std::pair<SlotId, bool>> changed;
+  for (GameObject* o : subtree) {
+    const Transform* p = o->transform().parent_transform();
+    const bool effective = o->active_self_ && (p == nullptr || p->game_object().active_in_hierarchy_);
+    if (effective != o->active_in_hierarchy_) {
+      o->active_in_hierarchy_ = effective;
+      changed.emplace_back(o->slot(), effective);
+    }
+  }
+  for (const auto& [id, now_active] : changed) {
+    GameObject* o = this->object(id);
+    if (o == nullptr || o->dormant_) continue;
+    if (now_active) {
+      wake(*o);
+      continue;
+    }
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.awoken_ || c.destroyed_) continue;
+      if (c.enabled_) c.on_disable();
+      refresh_live(c);
+      sequences_.stop_owned_by(c.self_);
+    }
+  }
+}
+
+void World::set_component_enabled(Component& component, bool enabled) {
+  if (component.enabled_ == enabled || component.destroyed_) {
+    component.enabled_ = enabled && !component.destroyed_ ? enabled : component.enabled_;
+    return;
+  }
+  component.enabled_ = enabled;
+  GameObject& object = component.game_object();
+  if (object.is_template_ || !object.active_in_hierarchy_) return;
+  if (enabled) {
+    if (!component.awoken_) {
+      component.awoken_ = true;
+      component.awake();
+    }
+    enable_callbacks(component);
+  } else {
+    if (component.awoken_) component.on_disable();
+    refresh_live(component);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cloning
+// ---------------------------------------------------------------------------------------------
+
+void World::copy_subtree(const GameObject& source, GameObject* parent, RemapTable& table,
+                         std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
+  GameObject& copy = allocate_object(source.name_, false);
+  copy.tag_ = source.tag_;
+  if (copy.tag_ != "Untagged") retag(copy, "Untagged");
+  copy.layer_ = source.layer_;
+  copy.active_self_ = source.active_self_;
+  copy.transform_.local_position_ = source.transform_.local_position_;
+  copy.transform_.local_rotation_ = source.transform_.local_rotation_;
+  copy.transform_.local_scale_ = source.transform_.local_scale_;
+  if (parent != nullptr) {
+    copy.transform_.parent_ = parent->slot();
+    parent->transform_.children_.push_back(copy.slot());
+  }
+  table.objects[source.slot()] = copy.slot();
+  copy.dormant_ = true;
+  batch_objects_.push_back(copy.slot());
+  pairs.emplace_back(&source, &copy);
+  for (SlotId child : source.transform_.children()) {
+    if (const GameObject* c = object(child)) copy_subtree(*c, &copy, table, pairs);
+  }
+}
+
+GameObject* World::clone(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
+  GameObject* copy = clone(source, parent);
+  if (copy != nullptr) copy->transform().set_position_and_rotation(position, rotation);
+  return copy;
+}
+
+GameObject* World::clone(const GameObject& source, GameObject* parent) {
+  if (source.pending_destroy_ && !source.is_template_) return nullptr;
+  begin_batch();
+  RemapTable table;
+  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+  const Vec3 world_position = source.transform().position();
+  const Quat world_rotation = source.transform().rotation();
+  copy_subtree(source, parent, table, pairs);
+  GameObject& root = *pairs.front().second;
+  // Without a parent the copy stands where the source stands; under a parent it keeps the
+  // source's local placement, relative to that parent.
+  if (parent == nullptr) root.transform().set_position_and_rotation(world_position, world_rotation);
+
+  // Components, field by field through the registry, then references rewired into the copy.
+  std::vector<std::pair<const Component*, Component*>> copied;
+  for (auto& [from, to] : pairs) {
+    for (const auto& component : from->components_) {
+      if (component->destroyed_) continue;
+      const TypeInfo* info = component->type_info();
+      if (info == nullptr || info->create == nullptr) {
+        Log::error("Cannot clone a component that is not registered, on \"" + from->name_ + "\"");
+        continue;
+      }
+      std::unique_ptr<Component> fresh = info->create();
+      for (const FieldInfo& field : info->fields) field.ops.copy(*component, *fresh);
+      fresh->enabled_ = component->enabled_;
+      Component& added = *fresh;
+      to->components_.push_back(std::move(fresh));
+      added.type_key_ = component->type_key_;
+      added.callbacks_ = component->callbacks_;
+      added.owner_ = to->slot();
+      added.self_ = allocate_component_slot(added);
+      index_component(added);
+      table.components[component->self_] = added.self_;
+      copied.emplace_back(component.get(), &added);
+    }
+  }
+  for (auto& [from, to] : copied) {
+    for (const FieldInfo& field : from->type_info()->fields) field.ops.remap(*to, table);
+  }
+  // Activity follows the new parent.
+  for (auto& [from, to] : pairs) {
+    const Transform* p = to->transform().parent_transform();
+    to->active_in_hierarchy_ = to->active_self_ && (p == nullptr || p->game_object().active_in_hierarchy_);
+  }
+  end_batch();
+  return &root;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+// ---------------------------------------------------------------------------------------------
+
+void World::destroy(GameObject& object) {
+  if (object.pending_destroy_) return;
+  object.pending_destroy_ = true;
+  pending_destroy_.push_back(object.slot());
+}
+
+void World::destroy(GameObject& object, float delay_seconds) {
+  if (delay_seconds <= 0.0f) {
+    destroy(object);
+    return;
+  }
+  timed_destroy_.push_back(TimedDestroy{object.handle(), clock_.time_precise() + static_cast<double>(delay_seconds)});
+}
+
+void World::destroy_now(GameObject& object) { destroy_subtree(object); }
+
+void World::destroy(Component& component) {
+  if (component.destroyed_) return;
+  pending_component_destroy_.push_back(component.self_);
+}
+
+void World::keep_across_scene_loads(GameObject& object) { object.transform().root().survives_scene_load_ = true; }
+
+void World::destroy_subtree(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  collect_subtree(root, subtree);
+  std::vector<SlotId> ids;
+  ids.reserve(subtree.size());
+  for (GameObject* o : subtree) {
+    o->pending_destroy_ = true;
+    ids.push_back(o->slot());
+  }
+  // Disable callbacks first, over the whole subtree, then destroy callbacks.
+  for (SlotId id : ids) {
+    GameObject* o = object(id);
+    if (o == nullptr || o->is_template_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.destroyed_) continue;
+      if (c.awoken_ && c.enabled_ && o->active_in_hierarchy_) c.on_disable();
+    }
+  }
+  for (SlotId id : ids) {
+    GameObject* o = object(id);
+    if (o == nullptr) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.destroyed_) continue;
+      c.destroyed_ = true;
+      refresh_live(c);
+      sequences_.stop_owned_by(c.self_);
+      if (c.awoken_) c.on_destroy();
+    }
+  }
+  if (Transform* parent = root.transform().parent_transform()) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), root.slot()), siblings.end());
+  }
+  // Children first, so no freed object is looked up through a parent link.
+  for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+    if (GameObject* o = object(*it)) free_object(*o);
+  }
+}
+
+void World::free_object(GameObject& object) {
+  for (auto& c : object.components_) {
+    if (!object.is_template_) unindex_component(*c);
+    ComponentSlot& slot = components_[c->self_.index];
+    slot.component = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    free_components_.push_back(c->self_.index);
+  }
+  if (!object.is_template_) {
+    unindex_tag(object, object.tag_);
+    --live_objects_;
+  }
+  const std::uint32_t index = object.slot().index;
+  ObjectSlot& slot = objects_[index];
+  if (++slot.generation == 0) slot.generation = 1;
+  std::unique_ptr<GameObject> doomed = std::move(slot.object);
+  free_objects_.push_back(index);
+}
+
+void World::destroy_pending() {
+  // Timed destructions that are due join the end-of-frame list.
+  for (std::size_t i = 0; i < timed_destroy_.size();) {
+    if (timed_destroy_[i].due <= clock_.time_precise() + 1e-7) {
+      if (GameObject* o = timed_destroy_[i].object.get()) destroy(*o);
+      timed_destroy_[i] = timed_destroy_.back();
+      timed_destroy_.pop_back();
+    } else {
+      ++i;
+    }
+  }
+  for (std::size_t i = 0; i < pending_component_destroy_.size(); ++i) {
+    Component* c = component(pending_component_destroy_[i]);
+    if (c == nullptr || c->destroyed_) continue;
+    GameObject& owner = c->game_object();
+    if (c->awoken_ && c->enabled_ && owner.active_in_hierarchy_) c->on_disable();
+    c->destroyed_ = true;
+    refresh_live(*c);
+    sequences_.stop_owned_by(c->self_);
+    if (c->awoken_) c->on_destroy();
+    if (!owner.is_template_) unindex_component(*c);
+    ComponentSlot& slot = components_[c->self_.index];
+    slot.component = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    free_components_.push_back(c->self_.index);
+    auto& list = owner.components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+  }
+  pending_component_destroy_.clear();
+  // Destroy callbacks may destroy more objects; those go in this same pass.
+  for (std::size_t i = 0; i < pending_destroy_.size(); ++i) {
+    if (GameObject* o = object(pending_destroy_[i])) destroy_subtree(*o);
+  }
+  pending_destroy_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Searches and messages
+// ---------------------------------------------------------------------------------------------
+
+GameObject* World::find_with_tag(std::string_view tag) const {
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return nullptr;
+  for (GameObject* o : it->second) {
+    if (o->active_in_hierarchy_ && !o->pending_destroy_) return o;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return out;
+  for (GameObject* o : it->second) {
+    if (o->active_in_hierarchy_ && !o->pending_destroy_) out.push_back(o);
+  }
+  return out;
+}
+
+std::size_t World::count_with_tag(std::string_view tag) const {
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return 0;
+  return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), [](const GameObject* o) {
+    return o->active_in_hierarchy_ && !o->pending_destroy_;
+  }));
+}
+
+GameObject* World::find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view root_name = path.substr(0, slash);
+  for (const ObjectSlot& slot : objects_) {
+    GameObject* o = slot.object.get();
+    if (o == nullptr || o->is_template_ || o->pending_destroy_ || o->transform().parent()) continue;
+    if (o->name_ != root_name) continue;
+    if (slash == std::string_view::npos) {
+      if (o->active_in_hierarchy_) return o;
+      continue;
+    }
+    GameObject* found = o->transform().find(path.substr(slash + 1));
+    if (found != nullptr && found->active_in_hierarchy_) return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::all_objects() const {
+  std::vector<GameObject*> out;
+  for (const ObjectSlot& slot : objects_) {
+    if (slot.object && !slot.object->is_template_) out.push_back(slot.object.get());
+  }
+  std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+  return out;
+}
+
+int World::message_to(GameObject& object, std::string_view operation, const Value& argument) {
+  if (!object.active_in_hierarchy_ || object.is_template_) return 0;
+  int ran = 0;
+  const SlotId id = object.slot();
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    const TypeInfo* info = c.type_info();
+    if (info == nullptr) continue;
+    const OperationInfo* op = info->find_operation(operation);
+    if (op != nullptr && op->invoke(&c, argument)) ++ran;
+    if (this->object(id) == nullptr) break;  // the operation destroyed the object at once
+  }
+  return ran;
+}
+
+int World::send_message(GameObject& object, std::string_view operation, const Value& argument) {
+  return message_to(object, operation, argument);
+}
+
+int World::send_message_upwards(GameObject& object, std::string_view operation, const Value& argument) {
+  std::vector<ObjectHandle> chain;
+  for (GameObject* o = &object; o != nullptr; o = o->transform().parent().get()) chain.push_back(o->handle());
+  int ran = 0;
+  for (const ObjectHandle& h : chain) {
+    if (GameObject* o = h.get()) ran += message_to(*o, operation, argument);
+  }
+  return ran;
+}
+
+int World::broadcast_message(GameObject& object, std::string_view operation, const Value& argument) {
+  std::vector<GameObject*> subtree;
+  collect_subtree(object, subtree);
+  std::vector<ObjectHandle> handles(subtree.begin(), subtree.end());
+  int ran = 0;
+  for (const ObjectHandle& h : handles) {
+    if (GameObject* o = h.get()) ran += message_to(*o, operation, argument);
+  }
+  return ran;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+// ---------------------------------------------------------------------------------------------
+
+bool World::load_scene(std::string_view name) {
+  const std::string canonical = scene_provider_ != nullptr ? scene_provider_->canonical_name(name) : std::string();
+  if (canonical.empty()) {
+    Log::error("Scene '" + std::string(name) + "' is not a known scene; nothing was loaded");
+    return false;
+  }
+  requested_scene_ = canonical;
+  return true;
+}
+
+bool World::load_scene_now(std::string_view name) {
+  if (!load_scene(name)) return false;
+  perform_scene_load();
+  return true;
+}
+
+void World::unload_scene() {
+  std::vector<GameObject*> roots;
+  for (const ObjectSlot& slot : objects_) {
+    GameObject* o = slot.object.get();
+    if (o == nullptr || o->is_template_ || o->transform().parent() || o->survives_scene_load_) continue;
+    roots.push_back(o);
+  }
+  std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+  std::vector<ObjectHandle> handles(roots.begin(), roots.end());
+  for (const ObjectHandle& h : handles) {
+    if (GameObject* o = h.get()) destroy_subtree(*o);
+  }
+  timed_destroy_.erase(std::remove_if(timed_destroy_.begin(), timed_destroy_.end(),
+                                      [](const TimedDestroy& t) { return !t.object; }),
+                       timed_destroy_.end());
+}
+
+void World::perform_scene_load() {
+  const std::string name = std::move(requested_scene_);
+  requested_scene_.clear();
+  if (name.empty() || scene_provider_ == nullptr) return;
+  unload_scene();
+  active_scene_ = name;
+  begin_batch();
+  const bool built = scene_provider_->build(*this, name);
+  end_batch();
+  if (!built) Log::error("Scene '" + name + "' could not be built");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+// ---------------------------------------------------------------------------------------------
+
+void World::run_starts() {
+  for (std::size_t i = 0; i < pending_starts_.size(); ++i) {
+    Component* c = component(pending_starts_[i]);
+    if (c == nullptr) continue;
+    c->pending_start_ = false;
+    if (c->started_ || !c->is_active_and_enabled()) continue;
+    c->started_ = true;
+    c->start();
+    if (component(pending_starts_[i]) == c) refresh_live(*c);
+  }
+  pending_starts_.clear();
+}
+
+void World::run_physics() {
+  while (clock_.begin_step()) {
+    fixed_update_list_.for_each([](Component& c) {
+      if (c.live_) c.fixed_update();
+    });
+    const float step = clock_.fixed_delta_time();
+    for (auto& system : systems_) system->physics_step(*this, step);
+    for (auto& system : systems_) system->deliver_contacts(*this);
+    clock_.end_step();
+  }
+}
+
+void World::step(float unscaled_seconds) {
+  for (auto& system : systems_) system->poll_input(*this);
+  clock_.advance(unscaled_seconds);
+  run_starts();
+  run_physics();
+  update_list_.for_each([](Component& c) {
+    if (c.live_) c.update();
+  });
+  delayed_calls_.fire_due();
+  sequences_.resume_ready();
+  late_update_list_.for_each([](Component& c) {
+    if (c.live_) c.late_update();
+  });
+  gui_list_.for_each([](Component& c) {
+    if (c.live_) c.on_gui();
+  });
+  for (auto& system : systems_) system->gui_pass(*this);
+  if (!headless_) {
+    for (auto& system : systems_) system->render(*this);
+  }
+  destroy_pending();
+  if (!requested_scene_.empty()) perform_scene_load();
+  update_list_.compact([](Component& c) -> std::int32_t& { return c.list_index_[kUpdateList]; });
+  late_update_list_.compact([](Component& c) -> std::int32_t& { return c.list_index_[kLateUpdateList]; });
+  fixed_update_list_.compact([](Component& c) -> std::int32_t& { return c.list_index_[kFixedUpdateList]; });
+  gui_list_.compact([](Component& c) -> std::int32_t& { return c.list_index_[kGuiList]; });
+  for (auto& system : systems_) system->end_of_frame(*this);
+}
+
+}  // namespace hm::engine
