@@ -88,7 +88,7 @@ GameObject& World::allocate_object(std::string name, bool is_template) {
 GameObject& World::create_object(std::string name, GameObject* parent) {
   GameObject& object = allocate_object(std::move(name), parent != nullptr && parent->is_template_);
   if (parent != nullptr) object.transform().set_parent(parent, false);
-  if (batch_depth_ > 0) {
+  if (batch_depth_ > 0 && !object.is_template_) {
     object.dormant_ = true;
     batch_objects_.push_back(object.slot());
   }
@@ -285,7 +285,9 @@ void World::set_component_enabled(Component& component, bool enabled) {
 
 void World::copy_subtree(const GameObject& source, GameObject* parent, RemapTable& table,
                          std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
-  GameObject& copy = allocate_object(source.name_, false);
+  // A copy placed under a template (a template inside a template) is part of that template.
+  const bool as_template = parent != nullptr && parent->is_template_;
+  GameObject& copy = allocate_object(source.name_, as_template);
   copy.tag_ = source.tag_;
   if (copy.tag_ != "Untagged") retag(copy, "Untagged");
   copy.layer_ = source.layer_;
@@ -298,8 +300,10 @@ void World::copy_subtree(const GameObject& source, GameObject* parent, RemapTabl
     parent->transform_.children_.push_back(copy.slot());
   }
   table.objects[source.slot()] = copy.slot();
-  copy.dormant_ = true;
-  batch_objects_.push_back(copy.slot());
+  if (!as_template) {
+    copy.dormant_ = true;
+    batch_objects_.push_back(copy.slot());
+  }
   pairs.emplace_back(&source, &copy);
   for (SlotId child : source.transform_.children()) {
     if (const GameObject* c = object(child)) copy_subtree(*c, &copy, table, pairs);
@@ -344,7 +348,7 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
       added.callbacks_ = component->callbacks_;
       added.owner_ = to->slot();
       added.self_ = allocate_component_slot(added);
-      index_component(added);
+      if (!to->is_template_) index_component(added);
       table.components[component->self_] = added.self_;
       copied.emplace_back(component.get(), &added);
     }
