@@ -124,8 +124,10 @@ Quat Quat::from_to(Vec3 from, Vec3 to) {
 }
 
 float angle_between(Quat a, Quat b) {
-  const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+  // atan2 of the relative rotation keeps precision for small angles, where acos of a dot does not.
+  const Quat r = a.inverse() * b;
+  const float v = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+  return 2.0f * std::atan2(v, std::fabs(r.w)) * kRadToDeg;
 }
 
 Quat slerp(Quat a, Quat b, float t) {

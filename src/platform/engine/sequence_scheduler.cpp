@@ -103,6 +103,11 @@ void SequenceScheduler::stop_owned_by(SlotId owner) {
   }
 }
 
+std::size_t SequenceScheduler::count() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopped; }));
+}
+
 std::uint32_t SequenceScheduler::count_owned_by(SlotId owner) const {
   return static_cast<std::uint32_t>(std::count_if(entries_.begin(), entries_.end(), [owner](const Entry& e) {
     return e.owner == owner && e.handle && !e.stopped;

@@ -24,7 +24,7 @@ class SequenceScheduler {
   void stop(SequenceId id);              // no-op for unknown ids
   void stop_owned_by(SlotId owner);      // every sequence of one component
   bool is_running(SequenceId id) const;
-  std::size_t count() const { return entries_.size(); }
+  std::size_t count() const;  // sequences still running
   std::uint32_t count_owned_by(SlotId owner) const;
   void stop_all();
 

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "engine/recorder.h"
+#include "platform/engine/world.h"
+
+namespace hm::engine {
+namespace {
+
+using testing::Recorder;
+using Journal = std::vector<std::string>;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recorder::register_type();
+    Recorder::journal().clear();
+  }
+  // The journal without physics-step entries, whose count depends on the frame time.
+  static Journal frame_journal() {
+    Journal out;
+    for (const std::string& e : Recorder::journal()) {
+      if (e.find(":fixed") == std::string::npos) out.push_back(e);
+    }
+    return out;
+  }
+  Recorder& add(GameObject& object, const std::string& label) {
+    auto& r = object.add_component<Recorder>();
+    r.label = label;
+    return r;
+  }
+  World world;
+};
+
+TEST_F(Lifecycle, OneFrameRunsCallbacksInTheFixedOrder) {
+  GameObject& a = world.create_object("a");
+  Recorder::journal().clear();
+  add(a, "a");
+  world.step(0.02f);  // exactly one physics step
+  const Journal expected = {":awake", ":enable", "a:start", "a:fixed", "a:update", "a:late"};
+  // The label is set after add_component returns, so the creation callbacks carry no label.
+  EXPECT_EQ(Recorder::journal(), expected);
+}
+
+TEST_F(Lifecycle, BatchBuildsEveryObjectBeforeAnyCallbackThenWakesObjectByObject) {
+  world.begin_batch();
+  GameObject& a = world.create_object("a");
+  GameObject& b = world.create_object("b");
+  add(a, "a1");
+  add(a, "a2");
+  add(b, "b1");
+  EXPECT_TRUE(Recorder::journal().empty());
+  world.end_batch();
+  const Journal expected = {"a1:awake", "a1:enable", "a2:awake", "a2:enable", "b1:awake", "b1:enable"};
+  EXPECT_EQ(frame_journal(), expected);
+}
+
+TEST_F(Lifecycle, ObjectClonedDuringUpdateStartsOnTheNextFrameBeforeItsFirstUpdate) {
+  struct Spawner : Component {
+    const GameObject* prototype = nullptr;
+    bool done = false;
+    void update() override {
+      if (done) return;
+      done = true;
+      World::current().clone(*prototype, Vec3{1, 2, 3}, Quat::identity());
+    }
+  };
+  GameObject& prototype = world.create_template("proto");
+  world.create_object("child", &prototype);
+  add(prototype, "clone");
+  GameObject& spawner = world.create_object("spawner");
+  spawner.add_component<Spawner>().prototype = &prototype;
+
+  world.step(kFrame);
+  EXPECT_EQ(frame_journal(), (Journal{"clone:awake", "clone:enable"}));
+  world.step(kFrame);
+  EXPECT_EQ(frame_journal(), (Journal{"clone:awake", "clone:enable", "clone:start", "clone:update",
+                                          "clone:late"}));
+}
+
+TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesItWithoutANewStart) {
+  GameObject& parent = world.create_object("parent");
+  GameObject& child = world.create_object("child", &parent);
+  add(parent, "p");
+  add(child, "c");
+  world.step(kFrame);
+  Recorder::journal().clear();
+
+  parent.set_active(false);
+  EXPECT_FALSE(child.active_in_hierarchy());
+  EXPECT_TRUE(child.active_self());
+  world.step(kFrame);
+  EXPECT_EQ(frame_journal(), (Journal{"p:disable", "c:disable"}));
+
+  Recorder::journal().clear();
+  parent.set_active(true);
+  world.step(kFrame);
+  EXPECT_EQ(frame_journal(), (Journal{"p:enable", "c:enable", "p:update", "c:update", "p:late", "c:late"}));
+}
+
+TEST_F(Lifecycle, ComponentOnAnInactiveObjectIsCreatedWhenTheObjectFirstBecomesActive) {
+  GameObject& object = world.create_object("o");
+  object.set_active(false);
+  add(object, "r");
+  world.step(kFrame);
+  EXPECT_TRUE(Recorder::journal().empty());
+  object.set_active(true);
+  EXPECT_EQ(frame_journal(), (Journal{"r:awake", "r:enable"}));
+}
+
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndRunsDisableThenDestroyOverTheSubtree) {
+  GameObject& parent = world.create_object("parent");
+  GameObject& child = world.create_object("child", &parent);
+  add(parent, "p");
+  add(child, "c");
+  world.step(kFrame);
+  Recorder::journal().clear();
+  const ObjectHandle parent_handle = parent.handle();
+  const ObjectHandle child_handle = child.handle();
+
+  struct Killer : Component {
+    ObjectHandle victim;
+    void update() override {
+      if (GameObject* v = victim.get()) World::current().destroy(*v);
+    }
+  };
+  world.create_object("killer").add_component<Killer>().victim = parent_handle;
+  world.step(kFrame);
+  // Still there for the rest of the frame: its late update ran.
+  EXPECT_EQ(frame_journal(),
+            (Journal{"p:update", "c:update", "p:late", "c:late", "p:disable", "c:disable", "p:destroy", "c:destroy"}));
+  EXPECT_FALSE(parent_handle);
+  EXPECT_FALSE(child_handle);
+}
+
+TEST_F(Lifecycle, DestroyAfterADelayCountsGameTime) {
+  GameObject& object = world.create_object("o");
+  const ObjectHandle handle = object.handle();
+  world.destroy(object, 1.0f);
+  world.clock().set_time_scale(0.5f);
+  for (int i = 0; i < 119; ++i) world.step(kFrame);
+  EXPECT_TRUE(handle);
+  world.step(kFrame);
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(Lifecycle, HandlesReadEmptyOnceTheTargetIsDestroyedAndTheSlotIsReused) {
+  GameObject& first = world.create_object("first");
+  Recorder& recorder = add(first, "r");
+  const ObjectHandle object_handle = first.handle();
+  const Handle<Recorder> component_handle(&recorder);
+  world.destroy_now(first);
+  EXPECT_EQ(object_handle.get(), nullptr);
+  EXPECT_EQ(component_handle.get(), nullptr);
+  GameObject& second = world.create_object("second");
+  add(second, "s");
+  EXPECT_EQ(second.slot().index, object_handle.id().index);  // same slot, new generation
+  EXPECT_EQ(object_handle.get(), nullptr);
+  EXPECT_EQ(component_handle.get(), nullptr);
+}
+
+TEST_F(Lifecycle, DisablingAComponentStopsItsFrameCallbacksOnly) {
+  GameObject& object = world.create_object("o");
+  Recorder& r = add(object, "r");
+  world.step(kFrame);
+  r.set_enabled(false);
+  Recorder::journal().clear();
+  world.step(kFrame);
+  EXPECT_TRUE(Recorder::journal().empty());
+  r.set_enabled(true);
+  world.step(kFrame);
+  EXPECT_EQ(frame_journal(), (Journal{"r:enable", "r:update", "r:late"}));
+}
+
+TEST_F(Lifecycle, CloneRemapsReferencesInsideTheCopyAndKeepsThoseOutside) {
+  GameObject& outside = world.create_object("outside");
+  GameObject& prototype = world.create_template("enemy");
+  GameObject& head = world.create_object("head", &prototype);
+  Recorder& body = add(prototype, "body");
+  Recorder& head_recorder = add(head, "head");
+  body.target = head.handle();
+  body.peer = Handle<Recorder>(&head_recorder);
+  head_recorder.target = outside.handle();
+
+  GameObject* copy = world.clone(prototype, Vec3{5, 0, 0}, Quat::identity());
+  ASSERT_NE(copy, nullptr);
+  auto* copied_body = copy->get_component<Recorder>();
+  GameObject* copied_head = copy->transform().find("head");
+  ASSERT_NE(copied_body, nullptr);
+  ASSERT_NE(copied_head, nullptr);
+  EXPECT_EQ(copied_body->label, "body");
+  EXPECT_EQ(copied_body->target.get(), copied_head);
+  EXPECT_EQ(copied_body->peer.get(), copied_head->get_component<Recorder>());
+  EXPECT_EQ(copied_head->get_component<Recorder>()->target.get(), &outside);
+  EXPECT_EQ(copy->transform().position(), (Vec3{5, 0, 0}));
+  // Templates are never found; the clone is.
+  EXPECT_EQ(world.find_all_of_type<Recorder>().size(), 2u);
+}
+
+TEST_F(Lifecycle, ReparentingKeepsOrDropsTheWorldPlacement) {
+  GameObject& parent = world.create_object("parent");
+  parent.transform().set_position({10, 0, 0});
+  parent.transform().set_rotation(Quat::euler(0, 90, 0));
+  GameObject& kept = world.create_object("kept");
+  kept.transform().set_position({1, 2, 3});
+  kept.transform().set_parent(&parent, true);
+  EXPECT_NEAR(kept.transform().position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(kept.transform().position().y, 2.0f, 1e-4f);
+  EXPECT_NEAR(kept.transform().position().z, 3.0f, 1e-4f);
+
+  GameObject& local = world.create_object("local");
+  local.transform().set_position({0, 0, 1});
+  local.transform().set_parent(&parent, false);
+  // Local (0, 0, 1) under a parent turned 90 degrees about Y points along +X.
+  EXPECT_NEAR(local.transform().position().x, 11.0f, 1e-4f);
+  EXPECT_NEAR(local.transform().position().z, 0.0f, 1e-4f);
+  EXPECT_FALSE(parent.transform().set_parent(&local));  // would make a cycle
+}
+
+TEST_F(Lifecycle, SurvivorsOutliveASceneLoadAndOthersAreDestroyed) {
+  struct Provider : SceneProvider {
+    std::string canonical_name(std::string_view name) const override {
+      std::string lower(name);
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return lower == "gameplay" ? "GamePlay" : "";
+    }
+    bool build(World& w, const std::string&) override {
+      w.create_object("built");
+      return true;
+    }
+  } provider;
+  world.set_scene_provider(&provider);
+  GameObject& keeper = world.create_object("keeper");
+  world.keep_across_scene_loads(keeper);
+  const ObjectHandle gone = world.create_object("gone").handle();
+
+  EXPECT_FALSE(world.load_scene("Nowhere"));
+  world.step(kFrame);
+  EXPECT_TRUE(gone);
+
+  EXPECT_TRUE(world.load_scene("gameplay"));
+  EXPECT_TRUE(gone);  // not before the end of the frame
+  world.step(kFrame);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(keeper.handle());
+  EXPECT_NE(world.find("built"), nullptr);
+  EXPECT_EQ(world.active_scene_name(), "GamePlay");
+}
+
+}  // namespace
+}  // namespace hm::engine
