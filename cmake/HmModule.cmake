@@ -2,7 +2,9 @@
 # Include paths are rooted at src/, so headers are included as "platform/engine/world.h".
 
 set(HM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+    -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+    # GCC 12 reports false overlaps inside std::string at -O3 (a known compiler fault).
+    -Wno-restrict)
 
 function(hm_apply_options target)
   target_compile_options(${target} PRIVATE ${HM_WARNINGS})
