@@ -5,6 +5,16 @@
 
 namespace hm::engine {
 
+ObjectHandle FieldReadContext::resolve_template(const Json& /*reference*/) {
+  error("templates cannot be referenced here");
+  return {};
+}
+
+std::optional<LoadedAsset> FieldReadContext::resolve_asset(const Json& /*reference*/, TypeKey /*kind*/) {
+  error("assets cannot be referenced here");
+  return std::nullopt;
+}
+
 bool read_floats(float* out, std::size_t count, const Json& json, FieldReadContext& context) {
   if (!json.is_array() || json.size() != count) {
     context.error("expected an array of " + std::to_string(count) + " numbers");

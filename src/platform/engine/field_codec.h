@@ -3,8 +3,11 @@
 // expectations), copied into a clone and remapped when the clone's references are rewired.
 // FieldCodec<F> is specialised for every field type that scene data may carry.
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +22,13 @@ namespace hm::engine {
 
 using Json = nlohmann::json;
 
+// An asset found by its path under assets/: the path as written and the loaded data, which is null
+// when no loader of the asset's kind is registered (the file was still found).
+struct LoadedAsset {
+  std::string path;
+  std::shared_ptr<const void> data;
+};
+
 // What a field reader may ask of the file being loaded. The scene loader implements it.
 class FieldReadContext {
  public:
@@ -26,6 +36,11 @@ class FieldReadContext {
   // A reference written in scene data, resolved inside the file (or to a template or asset).
   virtual ObjectHandle resolve_object(const Json& reference) = 0;
   virtual Handle<Component> resolve_component(const Json& reference, TypeKey wanted) = 0;
+  // A template root: {"template": "path"} or an object of the same file. Contexts that cannot
+  // reach templates report an error.
+  virtual ObjectHandle resolve_template(const Json& reference);
+  // {"asset": "path"} of the asset kind `kind`. Contexts that cannot reach assets report an error.
+  virtual std::optional<LoadedAsset> resolve_asset(const Json& reference, TypeKey kind);
   // Records a problem with the current field; loading of the file fails.
   virtual void error(std::string_view message) = 0;
 };
@@ -35,11 +50,20 @@ struct FieldCodecOps {
   std::function<Json(const Component&)> write;
   std::function<void(const Component& from, Component& to)> copy;
   std::function<void(Component&, const RemapTable&)> remap;
+  // Runs the bindings a binding field holds (a control's press, an event list); empty for fields
+  // of other kinds. Returns how many calls ran.
+  std::function<int(const Component&)> fire;
 };
 
 template <class F, class = void>
 struct FieldCodec;  // read(F&, const Json&, FieldReadContext&) -> bool, write(const F&) -> Json,
-                    // remap(F&, const RemapTable&)
+                    // remap(F&, const RemapTable&); binding kinds add fire(const F&) -> int
+
+// Field kinds whose values can be fired (bindings and lists of them).
+template <class F>
+concept FireableField = requires(const F& value) {
+  { FieldCodec<F>::fire(value) } -> std::same_as<int>;
+};
 
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<F, bool>>> {
@@ -187,9 +211,14 @@ struct FieldCodec<std::vector<F>> {
       context.error("expected an array");
       return false;
     }
-    std::vector<F> result(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-      if (!FieldCodec<F>::read(result[i], json[i], context)) return false;
+    // Item by item into a fresh vector (std::vector<bool> has no item references), so that a bad
+    // item leaves the field as it was.
+    std::vector<F> result;
+    result.reserve(json.size());
+    for (const Json& item : json) {
+      F value{};
+      if (!FieldCodec<F>::read(value, item, context)) return false;
+      result.push_back(std::move(value));
     }
     values = std::move(result);
     return true;
@@ -200,7 +229,16 @@ struct FieldCodec<std::vector<F>> {
     return out;
   }
   static void remap(std::vector<F>& values, const RemapTable& table) {
-    for (F& v : values) FieldCodec<F>::remap(v, table);
+    if constexpr (!std::is_same_v<F, bool>) {
+      for (F& v : values) FieldCodec<F>::remap(v, table);
+    }
+  }
+  static int fire(const std::vector<F>& values)
+    requires FireableField<F>
+  {
+    int ran = 0;
+    for (const F& v : values) ran += FieldCodec<F>::fire(v);
+    return ran;
   }
 };
 
@@ -217,6 +255,9 @@ FieldCodecOps make_field_ops(F T::*member) {
   ops.remap = [member](Component& c, const RemapTable& table) {
     FieldCodec<F>::remap(static_cast<T&>(c).*member, table);
   };
+  if constexpr (FireableField<F>) {
+    ops.fire = [member](const Component& c) { return FieldCodec<F>::fire(static_cast<const T&>(c).*member); };
+  }
   return ops;
 }
 

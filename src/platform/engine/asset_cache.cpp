@@ -1,0 +1,80 @@
+#include "platform/engine/asset_cache.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace hm::engine {
+
+AssetCache& AssetCache::instance() {
+  static AssetCache cache;
+  return cache;
+}
+
+void AssetCache::set_root(std::filesystem::path root) {
+  root_ = std::move(root);
+  cache_.clear();
+}
+
+std::filesystem::path AssetCache::find_root(std::string_view executable) {
+  if (const char* env = std::getenv("HM_ASSETS"); env != nullptr && *env != '\0') return env;
+  std::error_code ec;
+  if (!executable.empty()) {
+    const std::filesystem::path beside = std::filesystem::path(executable).parent_path() / "assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+  }
+  return "assets";
+}
+
+void AssetCache::register_loader(TypeKey kind, Loader loader) {
+  loaders_[kind] = std::move(loader);
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    it = it->first.kind == kind ? cache_.erase(it) : std::next(it);
+  }
+}
+
+std::optional<std::filesystem::path> AssetCache::locate(std::string_view relative_path, std::string& error) const {
+  if (relative_path.empty()) {
+    error = "the path is empty";
+    return std::nullopt;
+  }
+  // Scene data is shared between machines and may come from outside: it names files inside the
+  // assets folder only.
+  const std::filesystem::path relative(relative_path);
+  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory() ||
+      relative_path.find('\\') != std::string_view::npos) {
+    error = "'" + std::string(relative_path) + "' must be a path relative to the assets folder, written with '/'";
+    return std::nullopt;
+  }
+  for (const auto& part : relative) {
+    if (part == "..") {
+      error = "'" + std::string(relative_path) + "' must not leave the assets folder ('..')";
+      return std::nullopt;
+    }
+  }
+  std::filesystem::path file = root_ / relative;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "the file '" + std::string(relative_path) + "' is missing from " + root_.string();
+    return std::nullopt;
+  }
+  return file;
+}
+
+std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relative_path, std::string& error) {
+  const Key key{kind, std::string(relative_path)};
+  if (auto it = cache_.find(key); it != cache_.end()) return LoadedAsset{key.path, it->second};
+  const auto file = locate(relative_path, error);
+  if (!file) return std::nullopt;
+  std::shared_ptr<const void> data;
+  if (auto loader = loaders_.find(kind); loader != loaders_.end()) {
+    data = loader->second(*file, error);
+    if (data == nullptr) {
+      if (error.empty()) error = "the file '" + key.path + "' could not be read";
+      return std::nullopt;
+    }
+  }
+  cache_.emplace(key, data);
+  return LoadedAsset{key.path, std::move(data)};
+}
+
+}  // namespace hm::engine

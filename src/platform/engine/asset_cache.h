@@ -1,0 +1,70 @@
+#pragma once
+// The assets folder and the process-wide cache of assets loaded from it. Scene data names assets
+// by a path relative to the folder ("sounds/shot.ogg"); modules that own an asset kind (audio: clips;
+// render: meshes, materials, textures, fonts) register a loader for it. A kind without a loader is
+// still checked: the file must exist.
+//
+// The folder is, in order: the HM_ASSETS environment variable; "assets" next to the executable;
+// "assets" in the working directory.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/field_codec.h"
+#include "platform/engine/string_hash.h"
+#include "platform/engine/type_key.h"
+
+namespace hm::engine {
+
+class AssetCache {
+ public:
+  // Reads the file and returns its data, or null with `error` set.
+  using Loader = std::function<std::shared_ptr<const void>(const std::filesystem::path& file, std::string& error)>;
+
+  static AssetCache& instance();
+
+  // The assets folder; changing it forgets every cached asset.
+  void set_root(std::filesystem::path root);
+  const std::filesystem::path& root() const { return root_; }
+  // The folder by the rule above; `executable` is argv[0] (may be empty).
+  static std::filesystem::path find_root(std::string_view executable);
+
+  // Registers (or replaces) the loader of the asset kind T.
+  template <class T>
+  void register_loader(std::function<std::shared_ptr<const T>(const std::filesystem::path&, std::string&)> load) {
+    register_loader(type_key_of<T>(), [load = std::move(load)](const std::filesystem::path& file, std::string& error) {
+      return std::shared_ptr<const void>(load(file, error));
+    });
+  }
+  void register_loader(TypeKey kind, Loader loader);
+
+  // The file of a path written in scene data. Refuses empty and absolute paths, "..", backslashes,
+  // and files that do not exist; `error` says why.
+  std::optional<std::filesystem::path> locate(std::string_view relative_path, std::string& error) const;
+
+  // Loads an asset of kind `kind` once and keeps it; nullopt with `error` set when it cannot be had.
+  std::optional<LoadedAsset> load(TypeKey kind, std::string_view relative_path, std::string& error);
+
+ private:
+  struct Key {
+    TypeKey kind;
+    std::string path;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+      return std::hash<const void*>{}(key.kind) ^ (StringHash{}(key.path) * 31u);
+    }
+  };
+
+  std::filesystem::path root_ = "assets";
+  std::unordered_map<TypeKey, Loader> loaders_;
+  std::unordered_map<Key, std::shared_ptr<const void>, KeyHash> cache_;
+};
+
+}  // namespace hm::engine

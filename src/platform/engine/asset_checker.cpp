@@ -1,0 +1,54 @@
+#include "platform/engine/asset_checker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_file_loader.h"
+#include "platform/engine/template_library.h"
+
+namespace hm::engine {
+
+AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
+  AssetCheckResult result;
+  const std::filesystem::path& root = AssetCache::instance().root();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec)) {
+    Log::error("The assets folder " + root.string() + " does not exist");
+    result.refused = 1;
+    return result;
+  }
+  std::vector<std::string> files;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".json") {
+      files.push_back(it->path().lexically_relative(root).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+
+  World world;
+  for (const std::string& path : files) {
+    ++result.files;
+    bool ok = false;
+    if (path.rfind("scenes/", 0) == 0) {
+      ok = check_scene_file(world, root / path, path);
+    } else {
+      std::string why;
+      ok = TemplateLibrary::of(world).load(path, why) != nullptr;
+    }
+    if (!ok) ++result.refused;
+  }
+  for (const SceneCatalog::Scene& scene : catalog.scenes()) {
+    if (std::find(files.begin(), files.end(), scene.path) == files.end()) {
+      Log::error("Scene '" + scene.name + "': its file " + scene.path + " is missing from the assets folder");
+      ++result.refused;
+    }
+  }
+  return result;
+}
+
+}  // namespace hm::engine

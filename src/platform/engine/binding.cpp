@@ -1,0 +1,201 @@
+#include "platform/engine/binding.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
+
+namespace hm::engine {
+namespace {
+
+constexpr std::string_view kSetActive = "SetActive";
+
+const OperationInfo* find_operation(const Component& component, std::string_view name) {
+  const TypeInfo* info = component.type_info();
+  return info != nullptr ? info->find_operation(name) : nullptr;
+}
+
+// The argument of a bound call, read by the kind the operation takes.
+bool read_argument(const Json* json, ValueKind kind, Value& out, FieldReadContext& context) {
+  const std::string kind_name(value_kind_name(kind));
+  if (kind == ValueKind::none) {
+    if (json != nullptr) {
+      context.error("the operation takes no argument");
+      return false;
+    }
+    out = {};
+    return true;
+  }
+  if (json == nullptr) {
+    context.error("the operation needs an argument (" + kind_name + ")");
+    return false;
+  }
+  switch (kind) {
+    case ValueKind::integer:
+      if (!json->is_number_integer()) break;
+      out = json->get<int>();
+      return true;
+    case ValueKind::real:
+      if (!json->is_number()) break;
+      out = json->get<float>();
+      return true;
+    case ValueKind::boolean:
+      if (!json->is_boolean()) break;
+      out = json->get<bool>();
+      return true;
+    case ValueKind::text:
+      if (!json->is_string()) break;
+      out = json->get<std::string>();
+      return true;
+    case ValueKind::enumeration:
+      if (!json->is_number_integer()) break;
+      out = EnumValue{json->get<int>()};
+      return true;
+    case ValueKind::object: {
+      if (json->is_null()) {
+        out = ObjectHandle();
+        return true;
+      }
+      const ObjectHandle object = context.resolve_object(*json);
+      out = object;
+      return !object.id().is_null();
+    }
+    case ValueKind::component: {
+      if (json->is_null()) {
+        out = Handle<Component>();
+        return true;
+      }
+      if (!json->is_object() || !json->contains("component")) {
+        context.error("a component argument is written {\"ref\": \"id\", \"component\": \"Type\"}");
+        return false;
+      }
+      const Handle<Component> component = context.resolve_component(*json, type_key_of<Component>());
+      out = component;
+      return !component.id().is_null();
+    }
+    case ValueKind::none:
+      break;
+  }
+  context.error("the argument must be " + kind_name + " for this operation");
+  return false;
+}
+
+Json write_argument(const Value& value) {
+  if (const int* i = value.get_if<int>()) return *i;
+  if (const float* f = value.get_if<float>()) return *f;
+  if (const bool* b = value.get_if<bool>()) return *b;
+  if (const std::string* s = value.get_if<std::string>()) return *s;
+  if (const EnumValue* e = value.get_if<EnumValue>()) return e->value;
+  if (const ObjectHandle* h = value.get_if<ObjectHandle>()) return FieldCodec<ObjectHandle>::write(*h);
+  if (const Handle<Component>* h = value.get_if<Handle<Component>>()) return write_component_reference(h->id());
+  return Json();
+}
+
+}  // namespace
+
+Binding::Binding(Handle<Component> target, std::string operation, Value argument)
+    : target_(target), operation_(std::move(operation)), argument_(std::move(argument)) {
+  if (const Component* component = target_.get()) object_ = component->object_handle();
+}
+
+Binding Binding::set_active(ObjectHandle object, bool active) {
+  Binding binding;
+  binding.object_ = object;
+  binding.operation_ = kSetActive;
+  binding.argument_ = active;
+  return binding;
+}
+
+bool Binding::invoke() const {
+  if (target_.id().is_null()) {
+    GameObject* object = object_.get();
+    const bool* active = argument_.get_if<bool>();
+    if (object == nullptr || operation_ != kSetActive || active == nullptr) return false;
+    object->set_active(*active);
+    return true;
+  }
+  Component* component = target_.get();
+  if (component == nullptr || component->destroyed_pending()) return false;
+  const OperationInfo* op = find_operation(*component, operation_);
+  return op != nullptr && op->invoke(component, argument_);
+}
+
+void Binding::remap(const RemapTable& table) {
+  object_ = ObjectHandle(table.object(object_.id()));
+  target_ = Handle<Component>::from_slot(table.component(target_.id()));
+  if (ObjectHandle* h = argument_.get_if<ObjectHandle>()) *h = ObjectHandle(table.object(h->id()));
+  if (Handle<Component>* h = argument_.get_if<Handle<Component>>()) {
+    *h = Handle<Component>::from_slot(table.component(h->id()));
+  }
+}
+
+int invoke_all(const std::vector<Binding>& bindings) {
+  int ran = 0;
+  for (const Binding& binding : bindings) ran += binding.invoke() ? 1 : 0;
+  return ran;
+}
+
+bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadContext& context) {
+  if (!json.is_object() || !json.contains("target") || !json.contains("operation")) {
+    context.error("a binding is written {\"target\": {\"ref\": \"id\"}, \"operation\": \"Name\", \"argument\": ...}");
+    return false;
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (key != "target" && key != "operation" && key != "argument") {
+      context.error("a binding has no key '" + key + "'");
+      return false;
+    }
+  }
+  const Json& target = json["target"];
+  if (!json["operation"].is_string()) {
+    context.error("the operation of a binding is a text");
+    return false;
+  }
+  const std::string operation = json["operation"].get<std::string>();
+  const Json* argument = json.contains("argument") ? &json["argument"] : nullptr;
+  const bool names_component = target.is_object() && target.contains("component");
+
+  if (!names_component) {
+    const ObjectHandle object = context.resolve_object(target);
+    const GameObject* resolved = object.get();
+    if (resolved == nullptr) return false;
+    if (operation == kSetActive) {
+      Value active;
+      if (!read_argument(argument, ValueKind::boolean, active, context)) return false;
+      binding = Binding::set_active(object, *active.get_if<bool>());
+      return true;
+    }
+    for (const auto& component : resolved->components()) {
+      const OperationInfo* op = find_operation(*component, operation);
+      if (op == nullptr) continue;
+      Value value;
+      if (!read_argument(argument, op->argument, value, context)) return false;
+      binding = Binding(Handle<Component>(component.get()), operation, std::move(value));
+      return true;
+    }
+    context.error("no component of '" + resolved->name() + "' has an operation '" + operation + "'");
+    return false;
+  }
+
+  const Handle<Component> component = context.resolve_component(target, type_key_of<Component>());
+  const Component* resolved = component.get();
+  if (resolved == nullptr) return false;
+  const OperationInfo* op = find_operation(*resolved, operation);
+  if (op == nullptr) {
+    context.error("the component " + resolved->type_info()->name + " has no operation '" + operation + "'");
+    return false;
+  }
+  Value value;
+  if (!read_argument(argument, op->argument, value, context)) return false;
+  binding = Binding(component, operation, std::move(value));
+  return true;
+}
+
+Json FieldCodec<Binding>::write(const Binding& binding) {
+  Json out = Json::object();
+  out["target"] = binding.target().id().is_null() ? FieldCodec<ObjectHandle>::write(binding.object())
+                                                 : write_component_reference(binding.target().id());
+  out["operation"] = binding.operation();
+  if (!binding.argument().is_none()) out["argument"] = write_argument(binding.argument());
+  return out;
+}
+
+}  // namespace hm::engine

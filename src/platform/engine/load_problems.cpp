@@ -1,0 +1,26 @@
+#include "platform/engine/load_problems.h"
+
+#include "platform/engine/log.h"
+
+namespace hm::engine {
+
+void LoadProblems::set_place(std::string object, std::string component, std::string field) {
+  object_ = std::move(object);
+  component_ = std::move(component);
+  field_ = std::move(field);
+}
+
+void LoadProblems::add(std::string_view message) {
+  std::string line = file_ + ": ";
+  if (!object_.empty()) line += "object " + object_ + ": ";
+  if (!component_.empty()) line += "component " + component_ + (field_.empty() ? ": " : ", ");
+  if (!field_.empty()) line += "field '" + field_ + "': ";
+  line += message;
+  lines_.push_back(std::move(line));
+}
+
+void LoadProblems::log() const {
+  for (const std::string& line : lines_) Log::error(line);
+}
+
+}  // namespace hm::engine

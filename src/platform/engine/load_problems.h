@@ -1,0 +1,33 @@
+#pragma once
+// The problems found in one scene or template file, each a line that names the file, the object and
+// the field: "levels/level_00.json: object 'door': component Door, field 'speed': expected a number".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm::engine {
+
+class LoadProblems {
+ public:
+  explicit LoadProblems(std::string file) : file_(std::move(file)) {}
+
+  const std::string& file() const { return file_; }
+  // Where the next problems are: an object's label, then a component type and a field name (each may be empty).
+  void set_place(std::string object, std::string component = {}, std::string field = {});
+  void add(std::string_view message);
+  bool empty() const { return lines_.empty(); }
+  std::size_t count() const { return lines_.size(); }
+  const std::vector<std::string>& lines() const { return lines_; }
+  // Writes every line to the engine log as an error.
+  void log() const;
+
+ private:
+  std::string file_;
+  std::string object_;
+  std::string component_;
+  std::string field_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace hm::engine

@@ -1,0 +1,169 @@
+#include "platform/engine/scene_builder.h"
+
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/template_library.h"
+
+namespace hm::engine {
+
+SceneBuilder::SceneBuilder(World& world, const SceneDescription& description, LoadProblems& problems)
+    : world_(world), description_(description), problems_(problems) {
+  for (std::size_t i = 0; i < description_.objects.size(); ++i) {
+    if (!description_.objects[i].id.empty()) index_of_id_.emplace(description_.objects[i].id, i);
+  }
+}
+
+bool SceneBuilder::build(GameObject* container) {
+  const std::size_t problems_before = problems_.count();
+  // Every object and component first, so that references may point anywhere in the file.
+  objects_.assign(description_.objects.size(), nullptr);
+  std::vector<std::vector<Component*>> components(description_.objects.size());
+  for (std::size_t i = 0; i < description_.objects.size(); ++i) {
+    const ObjectEntry& entry = description_.objects[i];
+    problems_.set_place(entry.label);
+    GameObject* parent = entry.parent >= 0 ? objects_[static_cast<std::size_t>(entry.parent)] : container;
+    if (entry.parent >= 0 && parent == nullptr) continue;  // its parent failed; that was reported
+    GameObject* object = create(entry, parent);
+    objects_[i] = object;
+    if (object == nullptr) continue;
+    for (const ComponentEntry& component : entry.components) {
+      Component& added = object->add_component(component.type->create(), component.type->key, component.type->callbacks);
+      if (!component.enabled) added.set_enabled(false);
+      components[i].push_back(&added);
+    }
+  }
+  for (std::size_t i = 0; i < description_.objects.size(); ++i) {
+    if (objects_[i] != nullptr) read_fields(description_.objects[i], components[i]);
+  }
+  problems_.set_place({});
+  return problems_.count() == problems_before;
+}
+
+GameObject* SceneBuilder::create(const ObjectEntry& entry, GameObject* parent) {
+  GameObject* object = nullptr;
+  if (entry.template_path.empty()) {
+    object = &world_.create_object(entry.name.value_or(entry.id.empty() ? "GameObject" : entry.id), parent);
+  } else {
+    std::string why;
+    GameObject* root = TemplateLibrary::of(world_).load(entry.template_path, why);
+    if (root == nullptr) {
+      problems_.add("template '" + entry.template_path + "': " + why);
+      return nullptr;
+    }
+    object = world_.clone(*root, parent);
+    if (object == nullptr) return nullptr;
+    if (entry.name) object->set_name(*entry.name);
+  }
+  place(entry, *object);
+  return object;
+}
+
+void SceneBuilder::place(const ObjectEntry& entry, GameObject& object) {
+  if (entry.tag) object.set_tag(*entry.tag);
+  if (entry.layer) object.set_layer(*entry.layer);
+  Transform& transform = object.transform();
+  if (entry.position) transform.set_local_position(*entry.position);
+  if (entry.rotation_degrees) transform.set_local_euler_angles(*entry.rotation_degrees);
+  if (entry.scale) transform.set_local_scale(*entry.scale);
+  if (entry.active) object.set_active(*entry.active);
+}
+
+void SceneBuilder::read_fields(const ObjectEntry& entry, const std::vector<Component*>& components) {
+  for (std::size_t c = 0; c < entry.components.size(); ++c) {
+    const ComponentEntry& description = entry.components[c];
+    for (const auto& [name, value] : description.fields.items()) {
+      problems_.set_place(entry.label, description.type->name, name);
+      const FieldInfo* field = description.type->find_field(name);
+      if (field == nullptr) continue;  // reported while parsing
+      const std::size_t before = problems_.count();
+      if (!field->ops.read(*components[c], value, *this) && problems_.count() == before) {
+        problems_.add("the value does not fit the field");
+      }
+    }
+  }
+}
+
+GameObject* SceneBuilder::referenced_object(const Json& reference, bool allow_component_key) {
+  if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
+    error("a reference is written {\"ref\": \"id\"}");
+    return nullptr;
+  }
+  for (const auto& [key, value] : reference.items()) {
+    if (key != "ref" && !(allow_component_key && key == "component")) {
+      error("a reference has no key '" + key + "'");
+      return nullptr;
+    }
+  }
+  const std::string id = reference["ref"].get<std::string>();
+  auto found = index_of_id_.find(id);
+  if (found == index_of_id_.end()) {
+    error("the reference '" + id + "' names no object of this file");
+    return nullptr;
+  }
+  GameObject* object = objects_[found->second];
+  if (object == nullptr) error("the reference '" + id + "' names an object that could not be built");
+  return object;
+}
+
+ObjectHandle SceneBuilder::resolve_object(const Json& reference) {
+  const GameObject* object = referenced_object(reference, false);
+  return object != nullptr ? object->handle() : ObjectHandle();
+}
+
+Handle<Component> SceneBuilder::resolve_component(const Json& reference, TypeKey wanted) {
+  const GameObject* object = referenced_object(reference, true);
+  if (object == nullptr) return {};
+  TypeKey key = wanted;
+  std::string type_name;
+  if (reference.contains("component")) {
+    const TypeInfo* type = reference["component"].is_string()
+                               ? Registry::instance().find(reference["component"].get<std::string>())
+                               : nullptr;
+    if (type == nullptr) {
+      error("the reference names an unknown component type");
+      return {};
+    }
+    key = type->key;
+    type_name = type->name;
+  } else if (const TypeInfo* type = Registry::instance().find(wanted)) {
+    type_name = type->name;
+  }
+  for (const auto& component : object->components()) {
+    if (component->type_key() == key) return Handle<Component>(component.get());
+  }
+  error("'" + reference["ref"].get<std::string>() + "' has no " +
+        (type_name.empty() ? std::string("component of the wanted type") : type_name + " component"));
+  return {};
+}
+
+ObjectHandle SceneBuilder::resolve_template(const Json& reference) {
+  if (reference.is_object() && reference.contains("ref")) return resolve_object(reference);
+  if (!reference.is_object() || reference.size() != 1 || !reference.contains("template") ||
+      !reference["template"].is_string()) {
+    error("a template is written {\"template\": \"path\"} or {\"ref\": \"id\"}");
+    return {};
+  }
+  const std::string path = reference["template"].get<std::string>();
+  std::string why;
+  GameObject* root = TemplateLibrary::of(world_).load(path, why);
+  if (root == nullptr) {
+    error("template '" + path + "': " + why);
+    return {};
+  }
+  return root->handle();
+}
+
+std::optional<LoadedAsset> SceneBuilder::resolve_asset(const Json& reference, TypeKey kind) {
+  if (!reference.is_object() || reference.size() != 1 || !reference.contains("asset") ||
+      !reference["asset"].is_string()) {
+    error("an asset is written {\"asset\": \"path\"}");
+    return std::nullopt;
+  }
+  std::string why;
+  auto loaded = AssetCache::instance().load(kind, reference["asset"].get<std::string>(), why);
+  if (!loaded) error(why);
+  return loaded;
+}
+
+void SceneBuilder::error(std::string_view message) { problems_.add(message); }
+
+}  // namespace hm::engine
