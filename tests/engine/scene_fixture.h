@@ -9,6 +9,7 @@
 #include "engine/loader_probe.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/log.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/scene_file_loader.h"
 #include "platform/engine/world.h"
 
@@ -22,8 +23,12 @@ class SceneFixture : public ::testing::Test {
     LoaderProbe::register_type();
     AssetCache::instance().set_root(kFixtureAssets);
     Log::clear_capture();
+    Log::set_stderr_enabled(false);  // the tests read the capture
   }
-  void TearDown() override { AssetCache::instance().set_root(AssetCache::find_root({})); }
+  void TearDown() override {
+    Log::set_stderr_enabled(true);
+    AssetCache::instance().set_root(AssetCache::find_root({}));
+  }
 
   // Loads a fixture scene file by its path under the fixture folder.
   bool load(const std::string& relative) {

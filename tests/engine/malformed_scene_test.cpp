@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene_fixture.h"
+
+namespace hm::engine::test {
+namespace {
+
+struct MalformedCase {
+  const char* file;     // under tests/fixtures/scenes/malformed/
+  const char* problem;  // a logged error line holds this text, which names the place and the fault
+};
+
+// Each file is refused whole: it logs a line naming file, object and field, and builds nothing.
+const MalformedCase kMalformed[] = {
+    {"broken_json.json", "malformed/broken_json.json: broken JSON"},
+    {"not_a_scene.json", "malformed/not_a_scene.json: the file must be an object with an array 'objects'"},
+    {"unknown_type.json", "object 'zombie': component NoSuchComponent: unknown component type"},
+    {"unknown_field.json", "object 'zombie': component LoaderProbe, field 'hitPoints': the type has no such field"},
+    {"unknown_object_key.json", "object 'zombie': unknown key 'colour'"},
+    {"wrong_value_type.json", "object 'zombie': component LoaderProbe, field 'hp': expected a number"},
+    {"fraction_for_int.json", "field 'hp': expected a whole number"},
+    {"short_vector.json", "field 'spot': expected an array of 3 numbers"},
+    {"bad_array_item.json", "field 'counts': expected a number"},
+    {"dangling_reference.json", "field 'target': the reference 'ghost' names no object of this file"},
+    {"missing_component.json", "field 'partner': 'rock' has no LoaderProbe component"},
+    {"missing_asset.json", "field 'sound': the file 'sounds/none.ogg' is missing"},
+    {"asset_outside.json", "field 'sound': '../every_field.json' must not leave the assets folder"},
+    {"asset_absolute.json", "field 'sound': '/etc/passwd' must be a path relative to the assets folder"},
+    {"missing_template.json", "field 'prefab': template 'templates/none.json': the file 'templates/none.json' is missing"},
+    {"template_cycle.json",
+     "malformed/cycle_b.json: object 'b': component LoaderProbe, field 'prefab': template 'malformed/cycle_a.json': "
+     "the templates form a cycle: malformed/cycle_a.json -> malformed/cycle_b.json -> malformed/cycle_a.json"},
+    {"template_self.json", "the templates form a cycle: malformed/self.json -> malformed/self.json"},
+    {"two_roots.json", "malformed/two_root_template.json: a template file holds exactly one root object, not 2"},
+    {"duplicate_id.json", "object 'zombie': the id is used by an earlier object"},
+    {"parent_later.json", "object 'arm': 'parent' must be the id of an object earlier in the file"},
+    {"bad_layer.json", "object 'zombie': 'layer' must be from 0 to 31"},
+    {"binding_unknown_operation.json", "field 'onPress': no component of 'button' has an operation 'Explode'"},
+    {"binding_wrong_argument.json", "field 'onDeath': the argument must be int for this operation"},
+    {"binding_missing_argument.json", "field 'onPress': the operation needs an argument (bool)"},
+    {"later_error_after_good_objects.json", "object 'broken': component LoaderProbe, field 'speed': expected a number"},
+};
+
+class MalformedScene : public SceneFixture, public ::testing::WithParamInterface<MalformedCase> {};
+
+bool logged_line_containing(std::string_view text) {
+  for (const LogLine& line : Log::captured()) {
+    if (line.level == LogLevel::error && line.text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_P(MalformedScene, IsRefusedWholeWithALineNamingThePlace) {
+  const std::string file = std::string("malformed/") + GetParam().file;
+  EXPECT_FALSE(load(file));
+  EXPECT_TRUE(logged_line_containing(GetParam().problem)) << "no error line holds: " << GetParam().problem;
+  EXPECT_TRUE(logged_line_containing(file + ": the file was refused"));
+  EXPECT_EQ(world.object_count(), 0u) << "nothing of a refused file reaches the scene";
+  EXPECT_EQ(world.find_first_of_type<LoaderProbe>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedScene, ::testing::ValuesIn(kMalformed),
+                         [](const ::testing::TestParamInfo<MalformedCase>& param) {
+                           std::string name = param.param.file;
+                           name = name.substr(0, name.find('.'));
+                           return name;
+                         });
+
+TEST_F(SceneFixture, ARefusedFileReportsEveryProblemItHolds) {
+  EXPECT_FALSE(load("malformed/later_error_after_good_objects.json"));
+  EXPECT_FALSE(load("malformed/unknown_field.json"));
+  std::size_t problem_lines = 0;
+  for (const LogLine& line : Log::captured()) problem_lines += line.level == LogLevel::error ? 1 : 0;
+  EXPECT_EQ(problem_lines, 4u) << "one problem and one refusal line per file";
+}
+
+}  // namespace
+}  // namespace hm::engine::test
