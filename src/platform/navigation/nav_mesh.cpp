@@ -1,0 +1,129 @@
+#include "platform/navigation/nav_mesh.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <type_traits>
+
+namespace hm::navigation {
+
+static_assert(std::is_same_v<NavPolyRef, dtPolyRef>, "Detour is expected with 32-bit polygon references");
+
+namespace {
+
+dtQueryFilter filter_for(int area_mask) {
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(area_mask & 0xffff));
+  filter.setExcludeFlags(0);
+  return filter;
+}
+
+int area_of(const dtNavMesh& mesh, dtPolyRef polygon) {
+  unsigned char area = 0;
+  return dtStatusSucceed(mesh.getPolyArea(polygon, &area)) ? area : 0;
+}
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::from_tile_data(unsigned char* data, int size) {
+  dtNavMesh* mesh = dtAllocNavMesh();
+  if (mesh == nullptr) {
+    dtFree(data);
+    return nullptr;
+  }
+  if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);  // a failed init leaves the data with the caller
+    dtFreeNavMesh(mesh);
+    return nullptr;
+  }
+  dtNavMeshQuery* query = dtAllocNavMeshQuery();
+  if (query == nullptr || dtStatusFailed(query->init(mesh, kMaxSearchNodes))) {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+    return nullptr;
+  }
+  return std::unique_ptr<NavMesh>(new NavMesh(mesh, query));
+}
+
+NavMesh::~NavMesh() {
+  dtFreeNavMeshQuery(query_);
+  dtFreeNavMesh(mesh_);
+}
+
+std::optional<NavPoint> NavMesh::nearest(engine::Vec3 point, engine::Vec3 half_extents, int area_mask) const {
+  const dtQueryFilter filter = filter_for(area_mask);
+  NavPoint found;
+  if (dtStatusFailed(query_->findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.position.x)) ||
+      found.polygon == 0) {
+    return std::nullopt;
+  }
+  found.area = area_of(*mesh_, found.polygon);
+  return found;
+}
+
+bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 end_half_extents, int area_mask,
+                        NavPath& path) const {
+  path.clear();
+  const std::optional<NavPoint> goal = nearest(end, end_half_extents, area_mask);
+  if (!goal) return false;
+  const dtQueryFilter filter = filter_for(area_mask);
+  int polygon_count = 0;
+  const dtStatus status = query_->findPath(start.polygon, goal->polygon, &start.position.x, &goal->position.x, &filter,
+                                           path_polygons_.data(), &polygon_count,
+                                           static_cast<int>(path_polygons_.size()));
+  if (dtStatusFailed(status) || polygon_count == 0) return false;
+
+  // A partial polygon corridor ends short of the goal: aim at the nearest point of its last polygon.
+  engine::Vec3 target = goal->position;
+  const bool reaches_goal = path_polygons_[static_cast<std::size_t>(polygon_count - 1)] == goal->polygon;
+  if (!reaches_goal) {
+    query_->closestPointOnPoly(path_polygons_[static_cast<std::size_t>(polygon_count - 1)], &goal->position.x,
+                               &target.x, nullptr);
+  }
+  int corner_count = 0;
+  if (dtStatusFailed(query_->findStraightPath(&start.position.x, &target.x, path_polygons_.data(), polygon_count,
+                                              straight_.data(), nullptr, nullptr, &corner_count,
+                                              static_cast<int>(NavPath::kMaxCorners)))) {
+    return false;
+  }
+  for (int i = 0; i < corner_count; ++i) {
+    const float* corner = &straight_[static_cast<std::size_t>(i) * 3];
+    path.corners[static_cast<std::size_t>(i)] = {corner[0], corner[1], corner[2]};
+  }
+  path.corner_count = static_cast<std::size_t>(corner_count);
+  path.partial = !reaches_goal || dtStatusDetail(status, DT_PARTIAL_RESULT);
+  path.truncated = dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ||
+                   (corner_count == static_cast<int>(NavPath::kMaxCorners) &&
+                    engine::distance(path.corners[path.corner_count - 1], target) > 1e-3f);
+  return true;
+}
+
+std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine::Vec3 to, int area_mask) const {
+  const dtQueryFilter filter = filter_for(area_mask);
+  NavPoint result;
+  int visited_count = 0;
+  if (dtStatusFailed(query_->moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter, &result.position.x,
+                                              visited_.data(), &visited_count,
+                                              static_cast<int>(visited_.size()))) ||
+      visited_count == 0) {
+    return std::nullopt;
+  }
+  result.polygon = visited_[static_cast<std::size_t>(visited_count - 1)];
+  float height = result.position.y;
+  if (dtStatusSucceed(query_->getPolyHeight(result.polygon, &result.position.x, &height))) result.position.y = height;
+  result.area = area_of(*mesh_, result.polygon);
+  return result;
+}
+
+int NavMesh::polygon_count() const {
+  const dtNavMesh& mesh = *mesh_;
+  int count = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (tile != nullptr && tile->header != nullptr) count += tile->header->polyCount;
+  }
+  return count;
+}
+
+}  // namespace hm::navigation

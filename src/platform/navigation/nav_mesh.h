@@ -1,0 +1,58 @@
+#pragma once
+// One built navigation mesh (a single Detour tile) and the query object that searches it. Queries
+// reuse scratch storage held here, so they allocate nothing; the game has one thread, so sharing the
+// scratch between agents is safe.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/math.h"
+#include "platform/navigation/nav_path.h"
+#include "platform/navigation/nav_point.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace hm::navigation {
+
+class NavMesh {
+ public:
+  // Takes ownership of tile data made by dtCreateNavMeshData (freed with dtFree); null when Detour
+  // refuses the data.
+  static std::unique_ptr<NavMesh> from_tile_data(unsigned char* data, int size);
+  NavMesh(const NavMesh&) = delete;
+  NavMesh& operator=(const NavMesh&) = delete;
+  ~NavMesh();
+
+  // The nearest mesh point inside the box of `half_extents` (metres, per axis) around `point`,
+  // on a polygon whose area is in `area_mask`.
+  std::optional<NavPoint> nearest(engine::Vec3 point, engine::Vec3 half_extents, int area_mask) const;
+
+  // Plans from `start` to the mesh point nearest `end` (searched within `end_half_extents`, metres).
+  // False when there is no path at all; a path that only gets near the end is marked partial.
+  bool find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 end_half_extents, int area_mask,
+                 NavPath& path) const;
+
+  // Slides from `from` towards `to` along the mesh surface, stopping at walls; the result stands on
+  // the mesh at its surface height.
+  std::optional<NavPoint> move_along_surface(const NavPoint& from, engine::Vec3 to, int area_mask) const;
+
+  int polygon_count() const;
+
+ private:
+  static constexpr std::size_t kMaxPathPolygons = 256;
+  static constexpr std::size_t kMaxVisited = 16;
+  static constexpr int kMaxSearchNodes = 4096;
+
+  NavMesh(dtNavMesh* mesh, dtNavMeshQuery* query) : mesh_(mesh), query_(query) {}
+
+  dtNavMesh* mesh_;
+  dtNavMeshQuery* query_;
+  mutable std::array<NavPolyRef, kMaxPathPolygons> path_polygons_{};
+  mutable std::array<NavPolyRef, kMaxVisited> visited_{};
+  mutable std::array<float, NavPath::kMaxCorners * 3> straight_{};
+};
+
+}  // namespace hm::navigation
