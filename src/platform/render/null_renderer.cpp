@@ -1,0 +1,11 @@
+#include "platform/render/null_renderer.h"
+
+namespace hm::render {
+
+void NullRenderer::draw(const RenderFrame& frame) {
+  ++frames_;
+  last_mesh_draws_ = frame.opaque.size() + frame.transparent.size();
+  last_billboards_ = frame.billboards.size();
+}
+
+}  // namespace hm::render

@@ -1,0 +1,26 @@
+#pragma once
+// A renderer without a device: it draws nothing and counts what it was given, for headless runs
+// and tests.
+
+#include <cstddef>
+
+#include "platform/render/renderer.h"
+
+namespace hm::render {
+
+class NullRenderer : public Renderer {
+ public:
+  void draw(const RenderFrame& frame) override;
+
+  std::size_t frames() const { return frames_; }
+  // Counts of the last frame.
+  std::size_t last_mesh_draws() const { return last_mesh_draws_; }
+  std::size_t last_billboards() const { return last_billboards_; }
+
+ private:
+  std::size_t frames_ = 0;
+  std::size_t last_mesh_draws_ = 0;
+  std::size_t last_billboards_ = 0;
+};
+
+}  // namespace hm::render

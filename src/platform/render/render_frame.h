@@ -1,0 +1,76 @@
+#pragma once
+// Everything one camera's frame draws, gathered by the RenderSystem and handed to a Renderer. The
+// lists keep their capacity from frame to frame, so steady-state frames allocate nothing. Pointers
+// and shared references in it are valid only during the Renderer's draw call.
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/render/mat4.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_environment.h"
+#include "platform/render/texture.h"
+
+namespace hm::render {
+
+// One submesh of one renderer.
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  const Material* material = nullptr;  // null: plain white, lit
+  std::shared_ptr<const Texture> material_texture;  // the material's texture, kept for upload
+  SubMesh range;
+  Mat4 model;          // object to world
+  Mat4 normal_matrix;  // object to world for normals
+  std::shared_ptr<const Texture> lightmap;  // null: no baked lighting
+  engine::Vec2 lightmap_scale{1.0f, 1.0f};
+  engine::Vec2 lightmap_offset{0.0f, 0.0f};
+  float view_distance = 0.0f;  // units along the camera's forward, for ordering transparent draws
+};
+
+// A camera-facing textured square (a particle).
+struct Billboard {
+  engine::Vec3 position;              // centre, world units
+  engine::Vec2 size{1.0f, 1.0f};      // width and height, units
+  float rotation_degrees = 0.0f;      // about the view axis, clockwise on screen
+  engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  std::shared_ptr<const Texture> texture;  // null: a soft round dot
+  bool additive = false;              // adds light (fire, sparks) instead of covering (smoke)
+};
+
+struct DirectionalLightData {
+  engine::Vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+  engine::Color color{0.0f, 0.0f, 0.0f, 1.0f};  // colour times intensity; black: no sun
+};
+
+struct PointLightData {
+  engine::Vec3 position;
+  engine::Color color;  // colour times intensity
+  float range = 10.0f;  // units
+};
+
+struct RenderFrame {
+  static constexpr std::size_t kMaxPointLights = 4;
+
+  bool has_camera = false;  // false: only the clear colour (black) and the overlays
+  Mat4 view;
+  Mat4 projection;
+  engine::Vec3 eye_position;
+  engine::Vec3 eye_right{1.0f, 0.0f, 0.0f};
+  engine::Vec3 eye_up{0.0f, 1.0f, 0.0f};
+  engine::Vec2 viewport_origin;  // pixels from the bottom-left of the screen
+  engine::Vec2 viewport_size;    // pixels
+  engine::Color clear_color{0.0f, 0.0f, 0.0f, 1.0f};
+  RenderEnvironment environment;
+  DirectionalLightData sun;
+  std::vector<PointLightData> point_lights;  // at most kMaxPointLights
+  std::vector<MeshDraw> opaque;       // in any order
+  std::vector<MeshDraw> transparent;  // far to near
+  std::vector<Billboard> billboards;
+
+  // Empties the lists, keeping their memory.
+  void clear();
+};
+
+}  // namespace hm::render

@@ -1,0 +1,171 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/lightmap_settings.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+
+namespace hm::render {
+
+using engine::Color;
+using engine::Vec3;
+
+namespace {
+
+// The view volume of a camera, for dropping objects that lie wholly outside it.
+class ViewVolume {
+ public:
+  explicit ViewVolume(const Camera& camera)
+      : view_(camera.view_matrix()),
+        near_(camera.effective_near_clip()),
+        far_(camera.effective_far_clip()),
+        tan_y_(std::tan(camera.effective_field_of_view() * 0.5f * engine::kDegToRad)),
+        tan_x_(tan_y_ * camera.aspect()),
+        secant_x_(std::sqrt(1.0f + tan_x_ * tan_x_)),
+        secant_y_(std::sqrt(1.0f + tan_y_ * tan_y_)) {}
+
+  // A sphere in world units; false when no part of it can be seen.
+  bool sees(const Vec3 centre, const float radius) const {
+    const Vec3 v = view_.transform_point(centre);
+    if (v.z + radius < near_ || v.z - radius > far_) return false;
+    if ((std::fabs(v.x) - v.z * tan_x_) / secant_x_ > radius) return false;
+    return (std::fabs(v.y) - v.z * tan_y_) / secant_y_ <= radius;
+  }
+
+  float depth(const Vec3 centre) const { return view_.transform_point(centre).z; }
+
+ private:
+  Mat4 view_;
+  float near_;
+  float far_;
+  float tan_y_;
+  float tan_x_;
+  float secant_x_;
+  float secant_y_;
+};
+
+Color scaled(const Color color, const float intensity) {
+  return {color.r * intensity, color.g * intensity, color.b * intensity, 1.0f};
+}
+
+void gather_lights(const Vec3 eye, RenderFrame& frame) {
+  float brightest = -1.0f;
+  for (const Light* light : Light::enabled()) {
+    if (light->type != Light::Type::directional || light->intensity <= brightest) continue;
+    brightest = light->intensity;
+    frame.sun = {light->transform().forward().normalized(), scaled(light->color, light->intensity)};
+  }
+  // The nearest point lights to the eye, kept sorted by distance.
+  std::array<std::pair<float, const Light*>, RenderFrame::kMaxPointLights> nearest{};
+  std::size_t count = 0;
+  for (const Light* light : Light::enabled()) {
+    if (light->type != Light::Type::point || light->intensity <= 0.0f || light->range <= 0.0f) continue;
+    const float distance = engine::distance(light->transform().position(), eye) - light->range;
+    if (count == nearest.size() && distance >= nearest.back().first) continue;
+    std::size_t place = std::min(count, nearest.size() - 1);
+    while (place > 0 && nearest[place - 1].first > distance) {
+      nearest[place] = nearest[place - 1];
+      --place;
+    }
+    nearest[place] = {distance, light};
+    count = std::min(count + 1, nearest.size());
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const Light& light = *nearest[i].second;
+    frame.point_lights.push_back({light.transform().position(), scaled(light.color, light.intensity), light.range});
+  }
+}
+
+void gather_renderers(const ViewVolume& volume, RenderFrame& frame) {
+  const LightmapSettings* lightmaps = LightmapSettings::find();
+  for (const MeshRenderer* renderer : MeshRenderer::enabled()) {
+    if (renderer->mesh == nullptr || renderer->mesh->indices.empty()) continue;
+    const engine::Transform& placement = renderer->transform();
+    const Vec3 scale = placement.lossy_scale();
+    const Mat4 model = Mat4::trs(placement.position(), placement.rotation(), scale);
+    const Bounds bounds = renderer->mesh->bounds();
+    const float largest_scale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const Vec3 centre = model.transform_point(bounds.center());
+    const float radius = (bounds.max - bounds.min).length() * 0.5f * largest_scale;
+    if (!volume.sees(centre, radius)) continue;
+
+    const Mat4 normal_matrix = Mat4::normal_matrix(placement.rotation(), scale);
+    std::shared_ptr<const Texture> lightmap;
+    if (lightmaps != nullptr && renderer->lightmap_index >= 0 &&
+        static_cast<std::size_t>(renderer->lightmap_index) < lightmaps->sets.size()) {
+      lightmap = lightmaps->sets[static_cast<std::size_t>(renderer->lightmap_index)].color;
+    }
+    const float depth = volume.depth(centre);
+    const std::vector<SubMesh>& declared = renderer->mesh->submeshes;
+    const std::size_t ranges = std::max<std::size_t>(declared.size(), 1);
+    for (std::size_t i = 0; i < ranges; ++i) {
+      const SubMesh range =
+          declared.empty() ? SubMesh{0, static_cast<std::uint32_t>(renderer->mesh->indices.size())} : declared[i];
+      const std::shared_ptr<const Material>* material = renderer->material_for(i);
+      const Material* surface = material != nullptr ? material->get() : nullptr;
+      MeshDraw& draw = surface != nullptr && surface->transparent ? frame.transparent.emplace_back()
+                                                                  : frame.opaque.emplace_back();
+      draw.mesh = renderer->mesh;
+      draw.material = surface;
+      draw.material_texture = surface != nullptr ? surface->texture : nullptr;
+      draw.range = range;
+      draw.model = model;
+      draw.normal_matrix = normal_matrix;
+      draw.lightmap = lightmap;
+      draw.lightmap_scale = renderer->lightmap_scale;
+      draw.lightmap_offset = renderer->lightmap_offset;
+      draw.view_distance = depth;
+    }
+  }
+  std::sort(frame.transparent.begin(), frame.transparent.end(),
+            [](const MeshDraw& a, const MeshDraw& b) { return a.view_distance > b.view_distance; });
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+void RenderSystem::add_contributor(FrameContributor& contributor) { contributors_.push_back(&contributor); }
+
+void RenderSystem::remove_contributor(const FrameContributor& contributor) {
+  contributors_.erase(std::remove(contributors_.begin(), contributors_.end(), &contributor), contributors_.end());
+}
+
+void RenderSystem::gather(const Camera& camera, RenderFrame& frame) {
+  frame.clear();
+  const engine::Transform& eye = camera.transform();
+  frame.has_camera = true;
+  frame.view = camera.view_matrix();
+  frame.projection = camera.projection_matrix();
+  frame.eye_position = eye.position();
+  frame.eye_right = eye.right();
+  frame.eye_up = eye.up();
+  frame.viewport_origin = camera.pixel_origin();
+  frame.viewport_size = camera.pixel_size();
+  frame.environment = RenderSettings::current();
+  frame.clear_color =
+      camera.clear_mode == Camera::ClearMode::skybox ? frame.environment.skybox_color : camera.clear_color;
+  gather_lights(frame.eye_position, frame);
+  gather_renderers(ViewVolume(camera), frame);
+}
+
+void RenderSystem::render(engine::World& world) {
+  const Camera* camera = Camera::main();
+  if (camera != nullptr) {
+    gather(*camera, frame_);
+    for (FrameContributor* contributor : contributors_) contributor->contribute(world, *camera, frame_);
+  } else {
+    frame_.clear();
+  }
+  renderer_->draw(frame_);
+  for (FrameContributor* contributor : contributors_) contributor->draw_overlay(world);
+}
+
+}  // namespace hm::render
