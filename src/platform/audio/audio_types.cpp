@@ -1,0 +1,32 @@
+#include "platform/audio/audio_types.h"
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/registry.h"
+
+namespace hm::audio {
+
+void register_audio_types(engine::Registry& registry) {
+  // A file that cannot be decoded still loads, as an empty clip, with its error line: a broken sound
+  // leaves a level silent rather than unplayable.
+  engine::AssetCache::instance().register_loader<AudioClip>(
+      [](const std::filesystem::path& file, std::string& /*error*/) { return AudioClip::load(file); });
+
+  registry.component<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("spatialBlend", &AudioSource::spatial_blend)
+      .field("minDistance", &AudioSource::min_distance)
+      .field("maxDistance", &AudioSource::max_distance)
+      .field("playOnAwake", &AudioSource::play_on_awake)
+      .operation("Play", &AudioSource::play)
+      .operation("Stop", &AudioSource::stop);
+
+  registry.component<AudioListener>("AudioListener");
+}
+
+}  // namespace hm::audio
