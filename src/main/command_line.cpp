@@ -27,6 +27,7 @@ const char* CommandLine::usage() {
          "  --autoplay          let the bot play the game from the current save\n"
          "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
          "  --check-assets      validate every file under assets/ and exit\n"
+         "  --screenshot PATH   in a window, save the last frame as a PNG file (with --frames)\n"
          "  --help              this text\n";
 }
 
@@ -80,6 +81,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     } else if (arg == "--scenario") {
       if (!value(text)) return std::nullopt;
       line.scenario = text;
+    } else if (arg == "--screenshot") {
+      if (!value(text)) return std::nullopt;
+      line.screenshot = text;
     } else if (arg == "--prefs") {
       if (!value(text)) return std::nullopt;
       line.prefs = text;
