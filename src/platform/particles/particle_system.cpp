@@ -1,0 +1,128 @@
+#include "platform/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/random.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/world.h"
+
+namespace hm::particles {
+namespace {
+
+// A buffer beyond this many particles is a data mistake, not an effect.
+constexpr int kMaxCapacity = 100000;
+// Summed float frame times land a hair short of exact lifetimes and durations.
+constexpr float kTimeTolerance = 1e-5f;
+constexpr float kMaxConeAngle = 89.0f;
+
+engine::Vec3 random_direction(engine::Random& random) {
+  const float z = random.range(-1.0f, 1.0f);
+  const float angle = random.range(0.0f, 2.0f * engine::kPi);
+  const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+  return {ring * std::cos(angle), ring * std::sin(angle), z};
+}
+
+}  // namespace
+
+void ParticleSystem::awake() { reserve_buffer(); }
+
+void ParticleSystem::on_enable() {
+  if (play_on_awake) play();
+}
+
+std::size_t ParticleSystem::capacity() const {
+  return static_cast<std::size_t>(std::clamp(max_particles, 0, kMaxCapacity));
+}
+
+void ParticleSystem::reserve_buffer() {
+  if (particles_.size() > capacity()) particles_.resize(capacity());
+  if (particles_.capacity() < capacity()) particles_.reserve(capacity());
+}
+
+void ParticleSystem::play() {
+  reserve_buffer();
+  emitting_ = true;
+  burst_due_ = true;
+  cycle_time_ = 0.0f;
+  emit_debt_ = 0.0f;
+}
+
+void ParticleSystem::stop() {
+  emitting_ = false;
+  burst_due_ = false;
+}
+
+void ParticleSystem::clear() { particles_.clear(); }
+
+void ParticleSystem::update() { simulate(world().clock().delta_time()); }
+
+void ParticleSystem::simulate(float seconds) {
+  if (seconds < 0.0f || !std::isfinite(seconds)) return;
+  const float fall = kGravity * gravity_modifier * seconds;
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& particle = particles_[i];
+    particle.age += seconds;
+    if (particle.age + kTimeTolerance >= particle.lifetime) {
+      particle = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    particle.velocity.y -= fall;
+    particle.position += particle.velocity * seconds;
+    ++i;
+  }
+
+  if (!emitting_) return;
+  if (burst_due_) {
+    burst_due_ = false;
+    emit(static_cast<std::size_t>(std::max(burst_count, 0)));
+  }
+  const float cycle = std::max(duration, 0.0f);
+  const float emitting_seconds = looping ? seconds : std::min(seconds, std::max(cycle - cycle_time_, 0.0f));
+  emit_debt_ += std::max(rate_over_time, 0.0f) * emitting_seconds;
+  const float whole = std::floor(emit_debt_);
+  emit_debt_ -= whole;
+  emit(static_cast<std::size_t>(whole));
+
+  cycle_time_ += seconds;
+  if (cycle_time_ + kTimeTolerance < cycle) return;
+  if (looping && cycle > 0.0f) {
+    cycle_time_ = std::fmod(cycle_time_, cycle);
+    burst_due_ = true;
+  } else {
+    emitting_ = false;
+  }
+}
+
+void ParticleSystem::emit(std::size_t count) {
+  engine::Random& random = world().random();
+  const engine::Vec3 origin = transform().position();
+  const engine::Quat rotation = transform().rotation();
+  const float radius = std::max(shape_radius, 0.0f);
+  const float spread = std::tan(std::clamp(shape_angle, 0.0f, kMaxConeAngle) * engine::kDegToRad);
+  count = std::min(count, capacity() - std::min(capacity(), particles_.size()));
+  for (std::size_t n = 0; n < count; ++n) {
+    engine::Vec3 offset;
+    engine::Vec3 direction;
+    switch (shape) {
+      case Shape::sphere: {
+        direction = random_direction(random);
+        offset = direction * (radius * std::cbrt(random.value()));
+        break;
+      }
+      case Shape::cone: {
+        const engine::Vec2 disc = random.inside_unit_circle();
+        offset = rotation * engine::Vec3{disc.x * radius, disc.y * radius, 0.0f};
+        direction = (rotation * engine::Vec3{disc.x * spread, disc.y * spread, 1.0f}).normalized();
+        break;
+      }
+      case Shape::point:
+      default: direction = random_direction(random); break;
+    }
+    particles_.push_back(Particle{origin + offset, direction * start_speed, start_size, start_color, 0.0f,
+                                  std::max(start_lifetime, 0.0f)});
+  }
+}
+
+}  // namespace hm::particles

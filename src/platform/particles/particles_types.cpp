@@ -1,0 +1,29 @@
+#include "platform/particles/particles_types.h"
+
+#include "platform/engine/registry.h"
+#include "platform/particles/particle_system.h"
+
+namespace hm::particles {
+
+void register_particles_types(engine::Registry& registry) {
+  registry.component<ParticleSystem>("ParticleSystem")
+      .field("playOnAwake", &ParticleSystem::play_on_awake)
+      .field("looping", &ParticleSystem::looping)
+      .field("duration", &ParticleSystem::duration)
+      .field("maxParticles", &ParticleSystem::max_particles)
+      .field("rateOverTime", &ParticleSystem::rate_over_time)
+      .field("burstCount", &ParticleSystem::burst_count)
+      .field("startLifetime", &ParticleSystem::start_lifetime)
+      .field("startSpeed", &ParticleSystem::start_speed)
+      .field("startSize", &ParticleSystem::start_size)
+      .field("startColor", &ParticleSystem::start_color)
+      .field("gravityModifier", &ParticleSystem::gravity_modifier)
+      .field("shape", &ParticleSystem::shape)
+      .field("shapeRadius", &ParticleSystem::shape_radius)
+      .field("shapeAngle", &ParticleSystem::shape_angle)
+      .operation("Play", &ParticleSystem::play)
+      .operation("Stop", &ParticleSystem::stop)
+      .operation("Clear", &ParticleSystem::clear);
+}
+
+}  // namespace hm::particles
