@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "main/command_line.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/asset_checker.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene_catalog.h"
 #include "platform/engine/world.h"
+#include "platform/scenario/scenario_runner.h"
 
 int main(int argc, char** argv) {
   using hm::app_main::CommandLine;
@@ -22,9 +26,24 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  hm::engine::AssetCache::instance().set_root(hm::engine::AssetCache::find_root(argc > 0 ? argv[0] : ""));
+  hm::engine::SceneCatalog scenes;
+  if (line->check_assets) {
+    const hm::engine::AssetCheckResult checked = hm::engine::check_all_assets(scenes);
+    std::printf("check-assets: %zu files checked, %zu with problems\n", checked.files, checked.refused);
+    return checked.refused == 0 ? 0 : 1;
+  }
+
   hm::engine::World world;
   world.set_headless(true);
   world.random().set_seed(line->seed);
+  world.set_scene_provider(&scenes);
+  if (line->scenario) {
+    const int result = hm::scenario::run_scenario(world, &scenes, *line->scenario, line->frame_time);
+    world.shutdown();
+    return result;
+  }
+  if (!world.load_scene_now(line->scene)) return 2;
   const std::uint64_t frames = line->frames.value_or(0);
   for (std::uint64_t i = 0; line->frames ? i < frames : true; ++i) world.step(line->frame_time);
   world.shutdown();
