@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/binding.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/scenario/scenario_context.h"
+#include "platform/scenario/scenario_runner.h"
+#include "platform/scenario/scenario_steps.h"
+
+namespace hm::scenario {
+namespace {
+
+using engine::Binding;
+using engine::Component;
+using engine::Contact;
+using engine::GameObject;
+using engine::ObjectHandle;
+
+struct ScenarioProbe : Component {
+  int hp = 0;
+  float speed = 0.0f;
+  std::string title;
+  ObjectHandle target;
+  std::vector<Binding> on_press;
+  int entered = 0;
+  int exited = 0;
+
+  void on_trigger_enter(const Contact& other) override { entered += other.object ? 1 : 0; }
+  void on_trigger_exit(const Contact& other) override { exited += other.object ? 1 : 0; }
+  void Ping() { engine::Log::info("ping"); }
+  void SetHp(int v) { hp = v; }
+  void SetSpeed(float v) { speed = v; }
+  void Say(std::string v) { title = std::move(v); }
+  void Aim(GameObject* v) { target = v; }
+};
+
+struct ScenarioGlobals {
+  static void Announce(std::string text) { engine::Log::info(text); }
+};
+
+constexpr const char* kFolder = "tests/fixtures/scenario/";
+
+class ScenarioRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Registry::instance()
+        .component<ScenarioProbe>("ScenarioProbe")
+        .field("hp", &ScenarioProbe::hp)
+        .field("speed", &ScenarioProbe::speed)
+        .field("title", &ScenarioProbe::title)
+        .field("target", &ScenarioProbe::target)
+        .field("onPress", &ScenarioProbe::on_press)
+        .field("entered", &ScenarioProbe::entered)
+        .field("exited", &ScenarioProbe::exited)
+        .operation("Ping", &ScenarioProbe::Ping)
+        .operation("SetHp", &ScenarioProbe::SetHp)
+        .operation("SetSpeed", &ScenarioProbe::SetSpeed)
+        .operation("Say", &ScenarioProbe::Say)
+        .operation("Aim", &ScenarioProbe::Aim);
+    engine::Registry::instance().static_class<ScenarioGlobals>("ScenarioGlobals").operation("Announce", &ScenarioGlobals::Announce);
+    engine::Log::clear_capture();
+  }
+
+  int run(const char* script) { return run_scenario(world, nullptr, std::string(kFolder) + script, 1.0f / 60.0f); }
+
+  prefs::PreferenceStore store;
+  prefs::CurrentStoreScope scope{store};
+  engine::World world;
+};
+
+TEST_F(ScenarioRunner, EveryBuiltInStepPassesOnTheFixtureScene) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(run("every_step.scn"), kScenarioPassed);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("pref Volume: float 0.5"), std::string::npos) << out;
+  EXPECT_NE(out.find("pref Coins: absent"), std::string::npos);
+  EXPECT_NE(out.find("Door [tag Usable, active] at 0 0 5: ScenarioProbe"), std::string::npos) << out;
+  EXPECT_NE(out.find("steps passed"), std::string::npos);
+  EXPECT_FLOAT_EQ(store.get_float("Volume"), 0.5f);
+  EXPECT_GE(world.clock().time(), 1.0f + 0.5f);
+}
+
+TEST_F(ScenarioRunner, AFailedExpectationStopsTheRunNamingTheLineAndWhatWasFound) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run("failing.scn"), kScenarioFailed);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("failing.scn:3: FAILED: expect field ScenarioProbe.hp on Arena/Door == 5"), std::string::npos) << err;
+  EXPECT_NE(err.find("found 4"), std::string::npos) << err;
+  ASSERT_NE(world.find("Arena/Door"), nullptr);
+  EXPECT_EQ(world.find("Arena/Door")->get_component<ScenarioProbe>()->hp, 4) << "no step after the failure runs";
+}
+
+TEST_F(ScenarioRunner, AnUnknownVerbRefusesTheScriptBeforeAnyStepRuns) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run("unknown_verb.scn"), kScenarioInvalid);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("unknown_verb.scn:2: unknown step 'jump'"), std::string::npos);
+  EXPECT_FALSE(store.has_key("Coins"));
+}
+
+TEST_F(ScenarioRunner, ModulesAddTheirOwnSteps) {
+  int pressed = 0;
+  ScenarioSteps::instance().add("probe-press", [&pressed](ScenarioContext&, const ScenarioStep& step) {
+    pressed += static_cast<int>(step.words.size());
+    return StepOutcome::pass();
+  });
+  EXPECT_EQ(run_scenario(world, nullptr, std::string(kFolder) + "custom_step.scn", 1.0f / 60.0f), kScenarioPassed);
+  EXPECT_EQ(pressed, 2);
+}
+
+}  // namespace
+}  // namespace hm::scenario
