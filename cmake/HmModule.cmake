@@ -3,8 +3,11 @@
 
 set(HM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
-    # GCC 12 reports false overlaps inside std::string at -O3 (a known compiler fault).
-    -Wno-restrict)
+)
+# GCC 12 reports false overlaps inside std::string at -O3 (a known compiler fault).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HM_WARNINGS -Wno-restrict)
+endif()
 
 function(hm_apply_options target)
   target_compile_options(${target} PRIVATE ${HM_WARNINGS})
