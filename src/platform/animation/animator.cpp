@@ -1,0 +1,169 @@
+#include "platform/animation/animator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace hm::animation {
+
+namespace {
+
+const char* kind_name(ParameterKind kind) {
+  switch (kind) {
+    case ParameterKind::integer: return "an int";
+    case ParameterKind::boolean: return "a bool";
+    case ParameterKind::trigger: return "a trigger";
+  }
+  return "an int";
+}
+
+}  // namespace
+
+void Animator::update() {
+  ensure_compiled();
+  if (state_ < 0) return;
+  take_transition();
+
+  const float seconds = world().clock().delta_time();
+  const CompiledState& state = graph_.states()[static_cast<std::size_t>(state_)];
+  float weight = 1.0f;
+  if (blend_seconds_ > 0.0f) {
+    blend_elapsed_ += seconds;
+    weight = std::min(1.0f, blend_elapsed_ / blend_seconds_);
+    if (weight >= 1.0f) blend_seconds_ = 0.0f;
+  }
+  if (state.clip < 0) return;
+  const std::size_t clip = static_cast<std::size_t>(state.clip);
+  playbacks_[clip].advance(clips[clip], cursor_, seconds * state.speed, weight, *this);
+}
+
+void Animator::set_integer(std::string_view name, int value) {
+  if (int* slot = parameter(name, ParameterKind::integer)) *slot = value;
+}
+
+int Animator::get_integer(std::string_view name) {
+  const int* slot = parameter(name, ParameterKind::integer);
+  return slot != nullptr ? *slot : 0;
+}
+
+void Animator::set_bool(std::string_view name, bool value) {
+  if (int* slot = parameter(name, ParameterKind::boolean)) *slot = value ? 1 : 0;
+}
+
+bool Animator::get_bool(std::string_view name) {
+  const int* slot = parameter(name, ParameterKind::boolean);
+  return slot != nullptr && *slot != 0;
+}
+
+void Animator::set_trigger(std::string_view name) {
+  if (int* slot = parameter(name, ParameterKind::trigger)) *slot = 1;
+}
+
+void Animator::reset_trigger(std::string_view name) {
+  if (int* slot = parameter(name, ParameterKind::trigger)) *slot = 0;
+}
+
+bool Animator::is_trigger_set(std::string_view name) {
+  const int* slot = parameter(name, ParameterKind::trigger);
+  return slot != nullptr && *slot != 0;
+}
+
+bool Animator::play(std::string_view state) {
+  ensure_compiled();
+  const int index = graph_.state_index(state);
+  if (index < 0) {
+    engine::Log::warning("Animator on \"" + game_object().name() + "\": no state \"" + std::string(state) + "\"");
+    return false;
+  }
+  enter(index, 0.0f);
+  return true;
+}
+
+std::string_view Animator::current_state() {
+  ensure_compiled();
+  return state_ >= 0 ? std::string_view(graph_.state_names()[static_cast<std::size_t>(state_)]) : std::string_view();
+}
+
+float Animator::state_time() {
+  ensure_compiled();
+  return cursor_.time;
+}
+
+void Animator::ensure_compiled() {
+  if (compiled_) return;
+  compiled_ = true;
+  graph_.compile({parameters, states, transitions, clips, default_state}, game_object().name());
+  values_.clear();
+  for (const AnimatorParameter& p : graph_.parameters()) values_.push_back(p.default_value);
+  playbacks_.assign(clips.size(), {});
+  for (std::size_t i = 0; i < clips.size(); ++i) playbacks_[i].bind(clips[i], game_object(), "Animator");
+  if (graph_.default_state() >= 0) enter(graph_.default_state(), 0.0f);
+}
+
+int* Animator::parameter(std::string_view name, ParameterKind kind) {
+  ensure_compiled();
+  const int index = graph_.parameter_index(name);
+  if (index < 0) {
+    engine::Log::warning("Animator on \"" + game_object().name() + "\": no parameter \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  const std::size_t at = static_cast<std::size_t>(index);
+  if (graph_.parameters()[at].kind != kind) {
+    engine::Log::warning("Animator on \"" + game_object().name() + "\": the parameter \"" + std::string(name) +
+                         "\" is not " + kind_name(kind));
+    return nullptr;
+  }
+  return &values_[at];
+}
+
+void Animator::enter(int state, float blend_seconds) {
+  state_ = state;
+  cursor_ = {};
+  blend_seconds_ = blend_seconds;
+  blend_elapsed_ = 0.0f;
+  const CompiledState& compiled = graph_.states()[static_cast<std::size_t>(state)];
+  if (blend_seconds > 0.0f && compiled.clip >= 0) {
+    const std::size_t clip = static_cast<std::size_t>(compiled.clip);
+    playbacks_[clip].capture(clips[clip]);
+  }
+}
+
+bool Animator::take_transition() {
+  const std::vector<CompiledTransition>& all = graph_.transitions();
+  for (const bool from_any : {true, false}) {
+    for (const CompiledTransition& transition : all) {
+      if ((transition.from < 0) != from_any || !may_take(transition)) continue;
+      for (const CompiledCondition& condition : transition.conditions) {
+        const std::size_t at = static_cast<std::size_t>(condition.parameter);
+        if (graph_.parameters()[at].kind == ParameterKind::trigger) values_[at] = 0;
+      }
+      enter(transition.to, transition.duration);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Animator::may_take(const CompiledTransition& transition) const {
+  // An "any" transition into the current state would restart it every frame its conditions hold.
+  if (transition.from < 0 ? transition.to == state_ : transition.from != state_) return false;
+  if (transition.has_exit_time) {
+    const AnimationClip* clip = clip_of(state_);
+    const float duration = clip != nullptr ? clip->duration() : 0.0f;
+    const float normalized = duration > 0.0f ? cursor_.played / duration : 1.0f;
+    if (normalized < transition.exit_time) return false;
+  }
+  return std::all_of(transition.conditions.begin(), transition.conditions.end(), [this](const CompiledCondition& c) {
+    return c.condition.holds(values_[static_cast<std::size_t>(c.parameter)]);
+  });
+}
+
+const AnimationClip* Animator::clip_of(int state) const {
+  const int clip = graph_.states()[static_cast<std::size_t>(state)].clip;
+  return clip >= 0 ? &clips[static_cast<std::size_t>(clip)] : nullptr;
+}
+
+}  // namespace hm::animation
