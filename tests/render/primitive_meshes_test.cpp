@@ -34,7 +34,7 @@ void expect_consistent(const Mesh& mesh, const Vec3 extent) {
     }
   }
   for (const Vec3& normal : mesh.normals) EXPECT_NEAR(normal.length(), 1.0f, 1e-4f);
-  const Bounds bounds = mesh.bounds();
+  const Bounds& bounds = mesh.bounds;
   const Vec3 size = bounds.max - bounds.min;
   EXPECT_NEAR(size.x, extent.x, 1e-4f);
   EXPECT_NEAR(size.y, extent.y, 1e-4f);

@@ -29,8 +29,8 @@ class RenderSystemTest : public ::testing::Test {
     engine::GameObject& object = world_.create_object("Box");
     object.transform().set_position(position);
     auto& renderer = object.add_component<MeshRenderer>();
-    renderer.mesh = box_;
-    if (material) renderer.materials.push_back(std::move(material));
+    renderer.mesh = engine::Asset<Mesh>("", box_);
+    if (material) renderer.materials.emplace_back("", std::move(material));
     return renderer;
   }
 
@@ -69,11 +69,12 @@ TEST_F(RenderSystemTest, RendererSamplesTheLightmapSetItIndexes) {
   LightmapSettings& lightmaps = LightmapSettings::for_current_scene();
   EXPECT_EQ(&LightmapSettings::for_current_scene(), &lightmaps);
   auto second = std::make_shared<Texture>();
-  lightmaps.sets = {LightmapSet{std::make_shared<Texture>(), nullptr}, LightmapSet{second, nullptr}};
+  lightmaps.sets = {LightmapSet{engine::Asset<Texture>("", std::make_shared<Texture>()), {}},
+                    LightmapSet{engine::Asset<Texture>("", second), {}}};
   renderer.lightmap_index = 1;
   RenderSystem::gather(*camera_, frame_);
   ASSERT_EQ(frame_.opaque.size(), 1u);
-  EXPECT_EQ(frame_.opaque[0].lightmap, second);
+  EXPECT_EQ(frame_.opaque[0].lightmap, second.get());
   renderer.lightmap_index = 2;  // past the end: no lightmap rather than a bad read
   RenderSystem::gather(*camera_, frame_);
   EXPECT_EQ(frame_.opaque[0].lightmap, nullptr);

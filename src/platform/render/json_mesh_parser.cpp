@@ -102,6 +102,7 @@ std::optional<Mesh> parse_json_mesh(const std::string_view text, std::string& er
   if (!mesh.validate(error)) return std::nullopt;
   if (mesh.normals.empty()) mesh.recalculate_normals();
   for (engine::Vec3& normal : mesh.normals) normal = normal.normalized();
+  mesh.recalculate_bounds();
   return mesh;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/asset.h"
 #include "platform/engine/component.h"
 #include "platform/render/texture.h"
 
@@ -13,8 +14,8 @@ namespace hm::render {
 
 // One baked lightmap: its colour map and, optionally, its dominant-direction map.
 struct LightmapSet {
-  std::shared_ptr<const Texture> color;
-  std::shared_ptr<const Texture> direction;  // may be null
+  engine::Asset<Texture> color;
+  engine::Asset<Texture> direction;  // may be empty
 };
 
 class LightmapSettings : public engine::Component {

@@ -61,7 +61,7 @@ std::optional<Material> Material::parse_json(const std::string_view text, const 
     }
     std::string fault;
     material.texture = textures(texture->get<std::string>(), fault);
-    if (material.texture == nullptr) {
+    if (!material.texture) {
       error = "texture \"" + texture->get<std::string>() + "\": " + fault;
       return std::nullopt;
     }

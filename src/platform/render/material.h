@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/asset.h"
 #include "platform/engine/math.h"
 #include "platform/render/texture.h"
 
@@ -15,13 +16,13 @@ namespace hm::render {
 
 struct Material {
   engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};  // multiplied with the texture
-  std::shared_ptr<const Texture> texture;      // null: plain colour
+  engine::Asset<Texture> texture;              // none: plain colour
   engine::Color emission{0.0f, 0.0f, 0.0f, 1.0f};  // added after lighting (glowing parts)
   bool lit = true;           // false: colour and texture alone, no light or lightmap
   bool transparent = false;  // alpha-blended, drawn after the opaque surfaces
 
-  // Finds a texture by its path under assets/ (the asset cache, a test table); null with `error`.
-  using TextureLookup = std::function<std::shared_ptr<const Texture>(std::string_view path, std::string& error)>;
+  // Finds a texture by its path under assets/ (the asset cache, a test table); empty with `error`.
+  using TextureLookup = std::function<engine::Asset<Texture>(std::string_view path, std::string& error)>;
 
   // Reads the JSON material format:
   //   { "color": [r, g, b, a], "texture": "textures/wall.png", "emission": [r, g, b],

@@ -24,14 +24,17 @@ std::vector<SubMesh> Mesh::draw_ranges() const {
   return {SubMesh{0, static_cast<std::uint32_t>(indices.size())}};
 }
 
-Bounds Mesh::bounds() const {
-  if (positions.empty()) return {};
+void Mesh::recalculate_bounds() {
+  if (positions.empty()) {
+    bounds = {};
+    return;
+  }
   Bounds box{positions.front(), positions.front()};
   for (const Vec3 p : positions) {
     box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
     box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
   }
-  return box;
+  bounds = box;
 }
 
 void Mesh::recalculate_normals() {

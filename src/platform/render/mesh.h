@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/render/resource_serial.h"
 
 namespace hm::render {
 
@@ -36,12 +37,16 @@ struct Mesh {
   std::vector<engine::Color> colors;     // vertex colours, multiplied into the material colour
   std::vector<std::uint32_t> indices;    // three per triangle
   std::vector<SubMesh> submeshes;        // empty: one submesh of all indices
+  Bounds bounds;                         // of the positions; set by recalculate_bounds()
+  ResourceSerial serial;                 // identifies this data to the GPU renderer
 
   std::size_t vertex_count() const { return positions.size(); }
   std::size_t triangle_count() const { return indices.size() / 3; }
   // The submeshes as drawn: the declared ones, or one covering every index.
   std::vector<SubMesh> draw_ranges() const;
-  Bounds bounds() const;  // all zero for an empty mesh
+  // Sets `bounds` from the positions (all zero for an empty mesh). The loaders and primitives call
+  // it; code that builds or edits positions calls it before the mesh is drawn (culling uses it).
+  void recalculate_bounds();
   // Smooth normals from the triangles, weighted by their areas (for files that carry none).
   void recalculate_normals();
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/asset.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/enabled_list.h"
@@ -16,9 +17,9 @@ namespace hm::render {
 
 class MeshRenderer : public engine::Component {
  public:
-  std::shared_ptr<const Mesh> mesh;  // null: draws nothing
+  engine::Asset<Mesh> mesh;  // none: draws nothing
   // Material i draws submesh i; submeshes past the end use the last; none: plain white.
-  std::vector<std::shared_ptr<const Material>> materials;
+  std::vector<engine::Asset<Material>> materials;
   bool cast_shadows = true;  // whether the object darkens others where a renderer draws shadows
   int lightmap_index = -1;   // index into LightmapSettings' sets; -1 or out of range: no lightmap
   engine::Vec2 lightmap_scale{1.0f, 1.0f};   // multiplies the mesh's lightmap coordinates
@@ -28,7 +29,7 @@ class MeshRenderer : public engine::Component {
   void on_disable() override;
 
   // The material of submesh `index`, or null for plain white.
-  const std::shared_ptr<const Material>* material_for(std::size_t index) const;
+  const Material* material_for(std::size_t index) const;
 
   // Every MeshRenderer that is enabled on an active object, in no fixed order.
   static const std::vector<MeshRenderer*>& enabled();

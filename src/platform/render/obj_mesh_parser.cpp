@@ -84,6 +84,7 @@ class ObjReader {
     if (!has_normals_) mesh_.recalculate_normals();
     if (!has_uvs_) mesh_.uvs.clear();
     if (!mesh_.validate(error)) return std::nullopt;
+    mesh_.recalculate_bounds();
     return std::move(mesh_);
   }
 

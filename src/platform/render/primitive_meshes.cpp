@@ -75,7 +75,10 @@ class MeshBuilder {
     }
   }
 
-  Mesh take() { return std::move(mesh_); }
+  Mesh take() {
+    mesh_.recalculate_bounds();
+    return std::move(mesh_);
+  }
 
  private:
   Mesh mesh_;

@@ -1,9 +1,8 @@
 #pragma once
 // Everything one camera's frame draws, gathered by the RenderSystem and handed to a Renderer. The
-// lists keep their capacity from frame to frame, so steady-state frames allocate nothing. Pointers
-// and shared references in it are valid only during the Renderer's draw call.
+// lists keep their capacity from frame to frame, so steady-state frames allocate nothing. Its
+// pointers are valid only during the Renderer's draw call.
 
-#include <memory>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -17,13 +16,12 @@ namespace hm::render {
 
 // One submesh of one renderer.
 struct MeshDraw {
-  std::shared_ptr<const Mesh> mesh;
+  const Mesh* mesh = nullptr;
   const Material* material = nullptr;  // null: plain white, lit
-  std::shared_ptr<const Texture> material_texture;  // the material's texture, kept for upload
   SubMesh range;
   Mat4 model;          // object to world
   Mat4 normal_matrix;  // object to world for normals
-  std::shared_ptr<const Texture> lightmap;  // null: no baked lighting
+  const Texture* lightmap = nullptr;  // null: no baked lighting
   engine::Vec2 lightmap_scale{1.0f, 1.0f};
   engine::Vec2 lightmap_offset{0.0f, 0.0f};
   float view_distance = 0.0f;  // units along the camera's forward, for ordering transparent draws
@@ -35,7 +33,7 @@ struct Billboard {
   engine::Vec2 size{1.0f, 1.0f};      // width and height, units
   float rotation_degrees = 0.0f;      // about the view axis, clockwise on screen
   engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-  std::shared_ptr<const Texture> texture;  // null: a soft round dot
+  const Texture* texture = nullptr;  // null: a soft round dot
   bool additive = false;              // adds light (fire, sparks) instead of covering (smoke)
 };
 

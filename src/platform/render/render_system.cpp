@@ -86,35 +86,30 @@ void gather_lights(const Vec3 eye, RenderFrame& frame) {
 void gather_renderers(const ViewVolume& volume, RenderFrame& frame) {
   const LightmapSettings* lightmaps = LightmapSettings::find();
   for (const MeshRenderer* renderer : MeshRenderer::enabled()) {
-    if (renderer->mesh == nullptr || renderer->mesh->indices.empty()) continue;
+    const Mesh* mesh = renderer->mesh.get();
+    if (mesh == nullptr || mesh->indices.empty()) continue;
     const engine::Transform& placement = renderer->transform();
     const Vec3 scale = placement.lossy_scale();
     const Mat4 model = Mat4::trs(placement.position(), placement.rotation(), scale);
-    const Bounds bounds = renderer->mesh->bounds();
+    const Bounds& bounds = mesh->bounds;
     const float largest_scale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     const Vec3 centre = model.transform_point(bounds.center());
     const float radius = (bounds.max - bounds.min).length() * 0.5f * largest_scale;
     if (!volume.sees(centre, radius)) continue;
 
     const Mat4 normal_matrix = Mat4::normal_matrix(placement.rotation(), scale);
-    std::shared_ptr<const Texture> lightmap;
-    if (lightmaps != nullptr && renderer->lightmap_index >= 0 &&
-        static_cast<std::size_t>(renderer->lightmap_index) < lightmaps->sets.size()) {
-      lightmap = lightmaps->sets[static_cast<std::size_t>(renderer->lightmap_index)].color;
-    }
+    const Texture* lightmap = lightmaps != nullptr ? lightmaps->color_map(renderer->lightmap_index) : nullptr;
     const float depth = volume.depth(centre);
-    const std::vector<SubMesh>& declared = renderer->mesh->submeshes;
+    const std::vector<SubMesh>& declared = mesh->submeshes;
     const std::size_t ranges = std::max<std::size_t>(declared.size(), 1);
     for (std::size_t i = 0; i < ranges; ++i) {
       const SubMesh range =
-          declared.empty() ? SubMesh{0, static_cast<std::uint32_t>(renderer->mesh->indices.size())} : declared[i];
-      const std::shared_ptr<const Material>* material = renderer->material_for(i);
-      const Material* surface = material != nullptr ? material->get() : nullptr;
+          declared.empty() ? SubMesh{0, static_cast<std::uint32_t>(mesh->indices.size())} : declared[i];
+      const Material* surface = renderer->material_for(i);
       MeshDraw& draw = surface != nullptr && surface->transparent ? frame.transparent.emplace_back()
                                                                   : frame.opaque.emplace_back();
-      draw.mesh = renderer->mesh;
+      draw.mesh = mesh;
       draw.material = surface;
-      draw.material_texture = surface != nullptr ? surface->texture : nullptr;
       draw.range = range;
       draw.model = model;
       draw.normal_matrix = normal_matrix;
@@ -136,6 +131,12 @@ void RenderSystem::add_contributor(FrameContributor& contributor) { contributors
 
 void RenderSystem::remove_contributor(const FrameContributor& contributor) {
   contributors_.erase(std::remove(contributors_.begin(), contributors_.end(), &contributor), contributors_.end());
+}
+
+void RenderSystem::add_ui_layer(const ui::UiDrawList& list) { ui_layers_.push_back(&list); }
+
+void RenderSystem::remove_ui_layer(const ui::UiDrawList& list) {
+  ui_layers_.erase(std::remove(ui_layers_.begin(), ui_layers_.end(), &list), ui_layers_.end());
 }
 
 void RenderSystem::gather(const Camera& camera, RenderFrame& frame) {
@@ -165,6 +166,7 @@ void RenderSystem::render(engine::World& world) {
     frame_.clear();
   }
   renderer_->draw(frame_);
+  for (const ui::UiDrawList* layer : ui_layers_) renderer_->draw_ui(*layer);
   for (FrameContributor* contributor : contributors_) contributor->draw_overlay(world);
 }
 

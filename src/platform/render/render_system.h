@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop's drawing step: gathers what the main camera sees (every enabled mesh renderer
 // inside its view, the lights, the scene's environment), lets the contributors add theirs (the
-// particles), hands the frame to the Renderer, then runs the contributors' overlays (the UI) on top.
+// particles), hands the frame to the Renderer, then draws the UI layers on top in the order they
+// were added (the retained UI, then the immediate-mode GUI), then the contributors' overlays.
 // The World skips it in headless runs.
 
 #include <memory>
@@ -25,6 +26,10 @@ class RenderSystem : public engine::WorldSystem {
   // Adds a contributor that outlives this system (or is removed first); called in the order added.
   void add_contributor(FrameContributor& contributor);
   void remove_contributor(const FrameContributor& contributor);
+  // Adds a UI layer drawn over the scene every frame; the list must outlive this system or be
+  // removed first. Its owner refills it each frame.
+  void add_ui_layer(const ui::UiDrawList& list);
+  void remove_ui_layer(const ui::UiDrawList& list);
 
   // Fills `frame` with what `camera` sees; the render step calls it with Camera::main().
   static void gather(const Camera& camera, RenderFrame& frame);
@@ -35,6 +40,7 @@ class RenderSystem : public engine::WorldSystem {
  private:
   std::unique_ptr<Renderer> renderer_;
   std::vector<FrameContributor*> contributors_;
+  std::vector<const ui::UiDrawList*> ui_layers_;
   RenderFrame frame_;
 };
 

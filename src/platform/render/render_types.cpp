@@ -20,6 +20,8 @@ void register_render_types(engine::Registry& registry) {
       .field("clear_color", &Camera::clear_color)
       .field("depth", &Camera::depth);
   registry.component<MeshRenderer>("MeshRenderer")
+      .field("mesh", &MeshRenderer::mesh)
+      .field("materials", &MeshRenderer::materials)
       .field("cast_shadows", &MeshRenderer::cast_shadows)
       .field("lightmap_index", &MeshRenderer::lightmap_index)
       .field("lightmap_scale", &MeshRenderer::lightmap_scale)

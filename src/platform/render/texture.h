@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/image.h"
+#include "platform/render/resource_serial.h"
 
 namespace hm::render {
 
@@ -21,6 +22,7 @@ struct Texture {
   TextureWrap wrap = TextureWrap::repeat;
   bool smooth = true;   // linear filtering; false for crisp pixel art
   bool mipmaps = true;  // smaller copies for distant surfaces; the quality texture limit skips the largest
+  ResourceSerial serial;  // identifies this data to the GPU renderer
 
   // A texture of a PNG or JPEG file; nullopt with `error` when the file is not a usable picture.
   static std::optional<Texture> load_file(const std::filesystem::path& file, std::string& error);
