@@ -51,10 +51,14 @@ TEST_F(SceneByName, AnUnknownNameLogsAnErrorAndChangesNothing) {
   EXPECT_NE(world.find("Arena"), nullptr);
 }
 
-TEST_F(SceneByName, ABrokenSceneFileBuildsNothing) {
-  EXPECT_TRUE(world.load_scene_now("Broken"));
+TEST_F(SceneByName, ABrokenSceneFileIsRefusedAndTheCurrentSceneStays) {
+  ASSERT_TRUE(world.load_scene_now("Arena"));
+  EXPECT_TRUE(world.load_scene("Broken"));
+  world.step(1.0f / 60.0f);
+  EXPECT_TRUE(Log::contains("Scene 'Broken' was refused; the scene 'Arena' stays"));
+  EXPECT_EQ(world.active_scene_name(), "Arena");
+  EXPECT_NE(world.find("Arena"), nullptr) << "the player keeps the scene they are in";
   EXPECT_EQ(world.find("Broken"), nullptr);
-  EXPECT_TRUE(Log::contains("Scene 'Broken' could not be built"));
 }
 
 }  // namespace

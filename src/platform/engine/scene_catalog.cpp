@@ -35,18 +35,36 @@ std::string SceneCatalog::canonical_name(std::string_view name) const {
   return {};
 }
 
-bool SceneCatalog::build(World& world, const std::string& canonical_name) {
+const SceneCatalog::Scene* SceneCatalog::find(const std::string& canonical_name) const {
   for (const Scene& scene : scenes_) {
-    if (scene.name != canonical_name) continue;
-    std::string why;
-    const auto file = AssetCache::instance().locate(scene.path, why);
-    if (!file) {
-      Log::error("Scene '" + scene.name + "': " + why);
-      return false;
-    }
-    return load_scene_file(world, *file, scene.path);
+    if (scene.name == canonical_name) return &scene;
   }
-  return false;
+  return nullptr;
+}
+
+bool SceneCatalog::prepare(World& world, const std::string& canonical_name) {
+  prepared_name_.clear();
+  prepared_.reset();
+  const Scene* scene = find(canonical_name);
+  if (scene == nullptr) return false;
+  std::string why;
+  const auto file = AssetCache::instance().locate(scene->path, why);
+  if (!file) {
+    Log::error("Scene '" + scene->name + "': " + why);
+    return false;
+  }
+  prepared_ = check_scene(world, *file, scene->path);
+  if (!prepared_) return false;
+  prepared_name_ = canonical_name;
+  return true;
+}
+
+bool SceneCatalog::build(World& world, const std::string& canonical_name) {
+  if (prepared_name_ != canonical_name && !prepare(world, canonical_name)) return false;
+  const std::optional<SceneDescription> description = std::move(prepared_);
+  prepared_name_.clear();
+  prepared_.reset();
+  return build_checked_scene(world, *description, find(canonical_name)->path);
 }
 
 }  // namespace hm::engine

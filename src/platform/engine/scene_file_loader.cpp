@@ -7,11 +7,9 @@
 #include "platform/engine/scene_parser.h"
 
 namespace hm::engine {
-namespace {
 
 // Stages one and two: the checked description, or nullopt with the problems logged.
-std::optional<SceneDescription> checked_description(World& world, const std::filesystem::path& file,
-                                                    const std::string& label) {
+std::optional<SceneDescription> check_scene(World& world, const std::filesystem::path& file, const std::string& label) {
   LoadProblems problems(label);
   std::optional<SceneDescription> description;
   if (auto json = read_json_file(file, problems)) description = parse_scene(*json, false, problems);
@@ -30,14 +28,10 @@ std::optional<SceneDescription> checked_description(World& world, const std::fil
   return description;
 }
 
-}  // namespace
-
-bool load_scene_file(World& world, const std::filesystem::path& file, const std::string& label) {
-  const auto description = checked_description(world, file, label);
-  if (!description) return false;
+bool build_checked_scene(World& world, const SceneDescription& description, const std::string& label) {
   LoadProblems problems(label);
   world.begin_batch();
-  SceneBuilder builder(world, *description, problems);
+  SceneBuilder builder(world, description, problems);
   // The checked build succeeded on the same description, so this one finds nothing new.
   const bool built = builder.build(nullptr);
   world.end_batch();
@@ -45,8 +39,13 @@ bool load_scene_file(World& world, const std::filesystem::path& file, const std:
   return built;
 }
 
+bool load_scene_file(World& world, const std::filesystem::path& file, const std::string& label) {
+  const auto description = check_scene(world, file, label);
+  return description && build_checked_scene(world, *description, label);
+}
+
 bool check_scene_file(World& world, const std::filesystem::path& file, const std::string& label) {
-  return checked_description(world, file, label).has_value();
+  return check_scene(world, file, label).has_value();
 }
 
 }  // namespace hm::engine

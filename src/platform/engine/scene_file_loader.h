@@ -5,8 +5,10 @@
 // problems go to the log and nothing of it reaches the scene.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/engine/scene_description.h"
 #include "platform/engine/world.h"
 
 namespace hm::engine {
@@ -17,5 +19,11 @@ bool load_scene_file(World& world, const std::filesystem::path& file, const std:
 
 // The same checks without building anything live; false when the file would be refused.
 bool check_scene_file(World& world, const std::filesystem::path& file, const std::string& label);
+
+// The two halves of load_scene_file, for callers that must know a file is sound before they clear
+// the scene it replaces: the checked description (nullopt when refused, problems logged), then the
+// live build of it.
+std::optional<SceneDescription> check_scene(World& world, const std::filesystem::path& file, const std::string& label);
+bool build_checked_scene(World& world, const SceneDescription& description, const std::string& label);
 
 }  // namespace hm::engine

@@ -627,6 +627,11 @@ void World::perform_scene_load() {
   const std::string name = std::move(requested_scene_);
   requested_scene_.clear();
   if (name.empty() || scene_provider_ == nullptr) return;
+  // A refused file must not cost the player the scene they are in: check it before clearing anything.
+  if (!scene_provider_->prepare(*this, name)) {
+    Log::error("Scene '" + name + "' was refused; the scene '" + active_scene_ + "' stays");
+    return;
+  }
   unload_scene();
   active_scene_ = name;
   begin_batch();

@@ -18,10 +18,26 @@ std::string ScenarioSceneProvider::canonical_name(std::string_view name) const {
   return game_ != nullptr ? game_->canonical_name(name) : std::string();
 }
 
-bool ScenarioSceneProvider::build(engine::World& world, const std::string& canonical_name) {
+bool ScenarioSceneProvider::prepare(engine::World& world, const std::string& canonical_name) {
+  prepared_file_.reset();
+  bool prepared = false;
   if (std::string_view(canonical_name).starts_with(kFilePrefix)) {
     const std::string path = canonical_name.substr(kFilePrefix.size());
-    last_build_succeeded_ = engine::load_scene_file(world, path, path);
+    prepared_file_ = engine::check_scene(world, path, path);
+    prepared = prepared_file_.has_value();
+  } else {
+    prepared = game_ != nullptr && game_->prepare(world, canonical_name);
+  }
+  if (!prepared) last_build_succeeded_ = false;
+  return prepared;
+}
+
+bool ScenarioSceneProvider::build(engine::World& world, const std::string& canonical_name) {
+  if (std::string_view(canonical_name).starts_with(kFilePrefix)) {
+    if (!prepared_file_ && !prepare(world, canonical_name)) return false;
+    const std::string path = canonical_name.substr(kFilePrefix.size());
+    last_build_succeeded_ = engine::build_checked_scene(world, *prepared_file_, path);
+    prepared_file_.reset();
   } else {
     last_build_succeeded_ = game_ != nullptr && game_->build(world, canonical_name);
   }

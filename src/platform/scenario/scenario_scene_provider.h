@@ -3,8 +3,10 @@
 // live outside the assets folder), named "file:PATH". Reloading the active scene works for both.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/engine/scene_description.h"
 #include "platform/engine/scene_provider.h"
 
 namespace hm::scenario {
@@ -18,11 +20,13 @@ class ScenarioSceneProvider final : public engine::SceneProvider {
   static std::string file_scene_name(const std::filesystem::path& file);
 
   std::string canonical_name(std::string_view name) const override;
+  bool prepare(engine::World& world, const std::string& canonical_name) override;
   bool build(engine::World& world, const std::string& canonical_name) override;
   bool last_build_succeeded() const { return last_build_succeeded_; }
 
  private:
   engine::SceneProvider* game_;
+  std::optional<engine::SceneDescription> prepared_file_;  // the checked file scene, until built
   bool last_build_succeeded_ = false;
 };
 
