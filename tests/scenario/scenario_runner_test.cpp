@@ -4,6 +4,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scenario/scenario_context.h"
 #include "platform/scenario/scenario_runner.h"
@@ -76,6 +78,10 @@ TEST_F(ScenarioRunner, EveryBuiltInStepPassesOnTheFixtureScene) {
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("pref Volume: float 0.5"), std::string::npos) << out;
   EXPECT_NE(out.find("pref Coins: absent"), std::string::npos);
+  const std::size_t first_volume = out.find("pref Volume: float 0.5");
+  EXPECT_NE(out.find("pref Volume: float 0.5", first_volume + 1), std::string::npos) << "a bare 'print prefs' lists every key";
+  EXPECT_EQ(out.find("pref Coins: absent", out.find("pref Coins: absent") + 1), std::string::npos)
+      << "and only the keys held";
   EXPECT_NE(out.find("Door [tag Usable, active] at 0 0 5: ScenarioProbe"), std::string::npos) << out;
   EXPECT_NE(out.find("steps passed"), std::string::npos);
   EXPECT_FLOAT_EQ(store.get_float("Volume"), 0.5f);
@@ -107,6 +113,30 @@ TEST_F(ScenarioRunner, ModulesAddTheirOwnSteps) {
   });
   EXPECT_EQ(run_scenario(world, nullptr, std::string(kFolder) + "custom_step.scn", 1.0f / 60.0f), kScenarioPassed);
   EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(ScenarioRunner, DeviceStepsPlayTheScriptedSourceFromTheNextFrame) {
+  auto& input = world.add_system<input::InputSystem>(std::make_unique<input::ScriptedInputSource>());
+  ASSERT_EQ(run("input_steps.scn"), kScenarioPassed);
+  const input::DeviceState& devices = input.devices();
+  EXPECT_TRUE(devices.held(input::Key::space));
+  EXPECT_TRUE(devices.held(input::MouseButton::right));
+  EXPECT_FALSE(devices.held(input::GamepadButton::south));
+  EXPECT_TRUE(devices.went_up(input::GamepadButton::south));
+  EXPECT_FLOAT_EQ(devices.gamepad_axis(input::GamepadAxis::left_x), 0.5f);
+  EXPECT_FLOAT_EQ(devices.pointer_position().x, 100.0f);
+  EXPECT_FLOAT_EQ(devices.pointer_position().y, 50.0f);
+}
+
+TEST_F(ScenarioRunner, DeviceStepsFailOnUnknownNamesAndWithoutScriptedInput) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run("input_steps.scn"), kScenarioFailed);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("this run has no input system"), std::string::npos);
+
+  world.add_system<input::InputSystem>(std::make_unique<input::ScriptedInputSource>());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run("unknown_key.scn"), kScenarioFailed);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("'hyperspace' is not a key"), std::string::npos);
 }
 
 }  // namespace

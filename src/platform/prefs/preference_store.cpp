@@ -1,5 +1,6 @@
 #include "platform/prefs/preference_store.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/engine/log.h"
@@ -60,6 +61,16 @@ const PreferenceStore::Entry* PreferenceStore::find_live(std::string_view key) c
   const auto it = entries_.find(key);
   if (it == entries_.end() || !it->second.live) return nullptr;
   return &it->second;
+}
+
+std::vector<std::string> PreferenceStore::keys() const {
+  std::vector<std::string> held;
+  held.reserve(live_count_);
+  for (const Item& item : entries_) {
+    if (item.second.live) held.push_back(item.first);
+  }
+  std::sort(held.begin(), held.end());
+  return held;
 }
 
 std::int32_t PreferenceStore::get_int(std::string_view key, std::int32_t default_value) const {

@@ -59,6 +59,8 @@ class PreferenceStore {
   bool has_key(std::string_view key) const;
   std::optional<PrefType> type_of(std::string_view key) const;  // empty when the key is absent
   std::size_t key_count() const { return live_count_; }
+  // Every key the store holds, in byte order (for tools and scenario dumps; allocates).
+  std::vector<std::string> keys() const;
 
   // ---- Writes: memory only; no allocation when the key exists already. Writing a key of the other type
   // changes its type. Writing the value a key already holds is not a change.

@@ -1,10 +1,12 @@
 // Steps that print what the scene holds, for whoever writes or debugs a script:
-//   print prefs KEY...    the named keys of the preference store
+//   print prefs [KEY...]  the named keys of the preference store, or every key it holds
 //   print log             every captured log line
 //   print objects         the object tree: name, tag, active flag, world position, components
 //   clear-log             empties the log capture (so that "expect no-log" looks at what follows)
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/engine/log.h"
 #include "platform/prefs/preference_store.h"
@@ -34,16 +36,17 @@ void print_object(const GameObject& object, int depth) {
 StepOutcome print(ScenarioContext& context, const ScenarioStep& step) {
   const auto& w = step.words;
   const std::string what = w.size() >= 2 ? w[1] : std::string();
-  if (what == "prefs" && w.size() >= 3) {
+  if (what == "prefs") {
     const prefs::PreferenceStore& store = prefs::PreferenceStore::current();
-    for (std::size_t i = 2; i < w.size(); ++i) {
-      const auto type = store.type_of(w[i]);
+    const std::vector<std::string> keys = w.size() >= 3 ? std::vector<std::string>(w.begin() + 2, w.end()) : store.keys();
+    for (const std::string& key : keys) {
+      const auto type = store.type_of(key);
       if (!type) {
-        std::printf("pref %s: absent\n", w[i].c_str());
+        std::printf("pref %s: absent\n", key.c_str());
       } else if (*type == prefs::PrefType::int32) {
-        std::printf("pref %s: int %d\n", w[i].c_str(), store.get_int(w[i]));
+        std::printf("pref %s: int %d\n", key.c_str(), store.get_int(key));
       } else {
-        std::printf("pref %s: float %.9g\n", w[i].c_str(), static_cast<double>(store.get_float(w[i])));
+        std::printf("pref %s: float %.9g\n", key.c_str(), static_cast<double>(store.get_float(key)));
       }
     }
     return StepOutcome::pass();

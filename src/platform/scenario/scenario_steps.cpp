@@ -13,6 +13,7 @@ ScenarioSteps::ScenarioSteps() {
   add_object_steps(*this);
   add_expect_steps(*this);
   add_print_steps(*this);
+  add_input_steps(*this);
 }
 
 void ScenarioSteps::add(std::string verb, StepHandler handler) { handlers_[std::move(verb)] = std::move(handler); }

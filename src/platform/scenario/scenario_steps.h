@@ -1,6 +1,7 @@
 #pragma once
 // The verbs a scenario may use and the handler of each. The runner's own steps are registered at
-// start; modules add theirs (the input module: press, release, axis, pointer) before a run:
+// start (the device steps press, release, axis, pointer, click, scroll and touch among them); modules
+// add theirs before a run:
 //
 //   ScenarioSteps::instance().add("press", [](ScenarioContext& context, const ScenarioStep& step) { ... });
 
@@ -48,5 +49,6 @@ void add_time_and_scene_steps(ScenarioSteps& steps);
 void add_object_steps(ScenarioSteps& steps);
 void add_expect_steps(ScenarioSteps& steps);
 void add_print_steps(ScenarioSteps& steps);
+void add_input_steps(ScenarioSteps& steps);
 
 }  // namespace hm::scenario
