@@ -42,7 +42,7 @@ class Canvas : public engine::Component {
   void apply_placement() const;
 
   // Every Canvas enabled on an active object, in no fixed order.
-  static const std::vector<Canvas*>& enabled();
+  static const std::vector<Canvas*>& all_enabled();
 
  private:
   std::ptrdiff_t list_slot_ = -1;

@@ -26,8 +26,8 @@ class Dropdown : public engine::Component {
   int item_font_size = 14;            // canvas units
   engine::Color item_color{1.0f, 1.0f, 1.0f, 1.0f};       // background of an entry
   engine::Color item_text_color{0.2f, 0.2f, 0.2f, 1.0f};  // text of an entry
-  // Run in order after each change of the chosen index. A binding written without an argument
-  // whose operation takes a whole number receives the new index; see docs/ui.md.
+  // Run in order after each change of the chosen index, each with the argument written in its
+  // binding. An operation that needs the index takes the drop-down (or its object) and reads value().
   std::vector<engine::Binding> on_value_changed;
 
   void awake() override;  // checks the scene's index against the options and shows the caption

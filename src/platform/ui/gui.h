@@ -37,7 +37,8 @@ class Gui {
   // Returns the slider's new value between `left_value` and `right_value` (either may be larger).
   static float horizontal_slider(const GuiRect& rect, float value, float left_value, float right_value);
 
-  // Controls between begin_area and end_area are placed relative to `rect` and clipped to it.
+  // Controls between begin_area and end_area are placed relative to `rect` and clipped to it
+  // (areas nest; the innermost one clips).
   static void begin_area(const GuiRect& rect);
   static void end_area();
 

@@ -37,6 +37,9 @@ class GuiRecorder {
   // Records a control (rect relative to the open area) and returns its index in this pass.
   std::size_t record(GuiControlKind kind, const GuiRect& rect, std::string_view label, const GuiStyle& style,
                      bool on = false, float value = 0.0f, float min_value = 0.0f, float max_value = 1.0f);
+  // Where the pointer is, GUI pixels, for the hover look of the controls laid out next; empty when
+  // there is no pointer (a touch screen between touches).
+  void set_pointer(std::optional<engine::Vec2> gui_point) { pointer_ = gui_point; }
   // Whether a click for control `index` of this pass arrived from the last pass.
   bool take_click(std::size_t index);
   // A slider value for control `index` of this pass, from a drag on the last pass.
@@ -88,7 +91,9 @@ class GuiRecorder {
 
   TextSpan store(std::string_view text);
   std::uint16_t occurrence_of(GuiControlKind kind, std::string_view label) const;
-  bool matches(const ControlKey& key, const GuiControl& control) const;
+  bool matches(const ControlKey& key, const GuiControl& control, const Pass& pass) const;
+  const GuiControl* find_in_last(const ControlKey& key) const;
+  ControlKey key_of(const GuiControl& control) const;
   void queue(const GuiControl& control, bool click, std::optional<float> slider_value);
   float slider_value_at(const GuiControl& slider, engine::Vec2 gui_point) const;
 
@@ -100,7 +105,8 @@ class GuiRecorder {
   Pass last_;
   std::vector<PendingInput> pending_;
   std::uint64_t ended_passes_ = 0;  // also the index of the pass being recorded
-  std::optional<ControlKey> pressed_;   // the control the pointer went down on
+  std::optional<ControlKey> pressed_;   // the interactive control the pointer went down on
+  std::optional<engine::Vec2> pointer_;
 };
 
 }  // namespace hm::ui

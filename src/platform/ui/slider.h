@@ -27,8 +27,8 @@ class Slider : public engine::Component {
   bool interactable = true;     // false: drags do nothing (set_value still works)
   engine::Handle<UiRect> fill_rect;    // stretched from the start to the value; optional
   engine::Handle<UiRect> handle_rect;  // moved to the value; optional
-  // Run in order after each change of value. A binding written without an argument whose
-  // operation takes a number receives the new value; see docs/ui.md.
+  // Run in order after each change of value, each with the argument written in its binding. An
+  // operation that needs the new value takes the slider as its argument and reads value().
   std::vector<engine::Binding> on_value_changed;
 
   void awake() override;  // checks the range, clamps the scene value and places fill and handle

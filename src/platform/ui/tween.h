@@ -46,7 +46,7 @@ class Tween : public engine::Component {
   void stop() { moving_ = false; }
 
  private:
-  void start(engine::Vec3 target, float seconds, Easing easing, std::function<void()> on_arrival);
+  void begin(engine::Vec3 target, float seconds, Easing easing, std::function<void()> on_arrival);
   void arrive();
 
   engine::Vec3 from_;

@@ -3,9 +3,14 @@
 //   1. layout: each canvas takes the screen's size, each UiRect follows its parent;
 //   2. the immediate-mode pass ends (its controls become the recorded last pass);
 //   3. the pointer (mouse and touches): first the GUI controls, then the widgets of the canvases;
-//   4. the draw list: canvases in sort order, each in hierarchy order, then the GUI controls on top.
+//   4. the draw list: canvases in sort order, each in hierarchy order, the open drop-down lists,
+//      then the GUI controls on top.
 // Nothing here allocates in a steady frame: every buffer keeps its storage.
+//
+// The executable hands draw_list() to the renderer (render::RenderSystem::add_ui_layer).
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/world_system.h"
@@ -31,12 +36,16 @@ class UiSystem : public engine::WorldSystem {
  private:
   void route_gui_pointer();
   void build_draw_list();
+  void draw_widgets();
+  void draw_open_dropdowns();
+  void draw_gui_controls();
 
   GuiRecorder gui_;
   UiSceneWalk scene_;
   UiPointerRouter router_;
+  std::vector<PointerEvent> events_;
   UiDrawList draw_list_;
-  bool gui_took_pointer_ = false;
+  std::optional<std::int64_t> gui_pointer_;  // the pointer that went down on a GUI control
 };
 
 }  // namespace hm::ui
