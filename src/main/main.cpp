@@ -1,13 +1,17 @@
 // The hollowmarch executable: parses the command line, sets up the World and runs the frame loop.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "main/command_line.h"
+#include "main/game_setup.h"
+#include "platform/app/application.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/asset_checker.h"
 #include "platform/engine/log.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/scene_catalog.h"
 #include "platform/engine/world.h"
 #include "platform/scenario/scenario_runner.h"
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
   }
 
   hm::engine::AssetCache::instance().set_root(hm::engine::AssetCache::find_root(argc > 0 ? argv[0] : ""));
+  hm::app_main::register_all_types(hm::engine::Registry::instance());
   hm::engine::SceneCatalog scenes;
   if (line->check_assets) {
     const hm::engine::AssetCheckResult checked = hm::engine::check_all_assets(scenes);
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
   world.set_headless(true);
   world.random().set_seed(line->seed);
   world.set_scene_provider(&scenes);
+  const std::unique_ptr<hm::prefs::PreferenceStore> store = hm::app_main::install_systems(world, *line);
   if (line->scenario) {
     const int result = hm::scenario::run_scenario(world, &scenes, *line->scenario, line->frame_time);
     world.shutdown();
@@ -45,7 +51,9 @@ int main(int argc, char** argv) {
   }
   if (!world.load_scene_now(line->scene)) return 2;
   const std::uint64_t frames = line->frames.value_or(0);
-  for (std::uint64_t i = 0; line->frames ? i < frames : true; ++i) world.step(line->frame_time);
+  for (std::uint64_t i = 0; (line->frames ? i < frames : true) && !hm::app::Application::quit_requested(); ++i) {
+    world.step(line->frame_time);
+  }
   world.shutdown();
   return 0;
 }

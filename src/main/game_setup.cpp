@@ -1,0 +1,63 @@
+#include "main/game_setup.h"
+
+#include "platform/animation/animation_types.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/audio_types.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input_source.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/navigation/navigation_types.h"
+#include "platform/particles/particles_types.h"
+#include "platform/prefs/preference_location.h"
+#include "platform/prefs/prefs_frame_system.h"
+#include "platform/render/null_renderer.h"
+#include "platform/render/render_assets.h"
+#include "platform/render/render_system.h"
+#include "platform/render/render_types.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_types.h"
+
+namespace hm::app_main {
+
+void register_all_types(engine::Registry& registry) {
+  // Platform modules.
+  render::register_render_assets(engine::AssetCache::instance());
+  render::register_render_types(registry);
+  audio::register_audio_types(registry);
+  particles::register_particles_types(registry);
+  navigation::register_navigation_types(registry);
+  animation::register_animation_types(registry);
+  ui::register_ui_types(registry);
+
+  // Modules still being finished add their line here, platform first, then the game's folders.
+}
+
+std::string_view preference_option(const CommandLine& line) {
+  if (line.prefs) return *line.prefs;
+  if (line.scenario || line.frames) return prefs::kInMemoryOption;
+  return {};
+}
+
+std::unique_ptr<prefs::PreferenceStore> install_systems(engine::World& world, const CommandLine& line,
+                                                        DeviceBackends devices) {
+  // Step 1 of the frame: input is polled before anything reads it.
+  if (!devices.input) devices.input = std::make_unique<input::ScriptedInputSource>();
+  world.add_system<input::InputSystem>(std::move(devices.input));
+
+  std::unique_ptr<prefs::PreferenceStore> store = prefs::open_preference_store(preference_option(line));
+  prefs::PreferenceStore::set_current(store.get());
+  world.add_system<prefs::PrefsFrameSystem>(*store);
+
+  world.add_system<audio::AudioSystem>(audio::open_audio_output(world.headless()));
+  navigation::NavigationSystem::of(world);
+
+  // Step 8: the GUI pass fills the UI's draw list, which the render step paints over the scene.
+  const ui::UiSystem& ui_system = world.add_system<ui::UiSystem>();
+  if (!devices.renderer) devices.renderer = std::make_unique<render::NullRenderer>();
+  world.add_system<render::RenderSystem>(std::move(devices.renderer)).add_ui_layer(ui_system.draw_list());
+  return store;
+}
+
+}  // namespace hm::app_main

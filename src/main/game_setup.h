@@ -1,0 +1,38 @@
+#pragma once
+// Start-up wiring of the executable: every module's component types go into the registry, and the
+// World gets its frame-loop systems in the order the frame runs them. Headless and windowed runs
+// share this; only the input source and the renderer differ.
+
+#include <memory>
+#include <string_view>
+
+#include "main/command_line.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/input/input_source.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/render/renderer.h"
+
+namespace hm::app_main {
+
+// The devices of a windowed run; a null member is replaced by its headless stand-in (the scripted
+// input source, the null renderer).
+struct DeviceBackends {
+  std::unique_ptr<input::InputSource> input;
+  std::unique_ptr<render::Renderer> renderer;
+};
+
+// Registers the component types of every module, once per process.
+void register_all_types(engine::Registry& registry);
+
+// The `--prefs` value a run uses: the one given, else an in-memory store for scenario and --frames
+// runs (tests never touch the player's save), else "" for the player's own file.
+std::string_view preference_option(const CommandLine& line);
+
+// Opens the preference store the command line asks for, makes it the current store, and adds the
+// systems to `world`: input, preferences, audio, navigation, rendering. The returned store must
+// outlive the World's shutdown.
+std::unique_ptr<prefs::PreferenceStore> install_systems(engine::World& world, const CommandLine& line,
+                                                        DeviceBackends devices = {});
+
+}  // namespace hm::app_main

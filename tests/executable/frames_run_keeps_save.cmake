@@ -1,0 +1,21 @@
+# A --frames run (as tests and tools make) must leave the player's save alone: with the data folder
+# pointed at an empty directory, no preference file may appear there.
+# Arguments: -DGAME=<executable> -DDATA_HOME=<scratch folder>
+file(REMOVE_RECURSE ${DATA_HOME})
+file(MAKE_DIRECTORY ${DATA_HOME})
+set(ENV{XDG_DATA_HOME} ${DATA_HOME})
+set(ENV{HOME} ${DATA_HOME})
+execute_process(COMMAND ${GAME} --headless --frames 30 RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "hollowmarch --headless --frames 30 exited with ${result}")
+endif()
+file(GLOB_RECURSE written ${DATA_HOME}/*)
+if(written)
+  message(FATAL_ERROR "a --frames run wrote into the data folder: ${written}")
+endif()
+
+# With --prefs naming a file, that file is the save and it is written.
+execute_process(COMMAND ${GAME} --headless --frames 2 --prefs ${DATA_HOME}/chosen.sqlite RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT EXISTS ${DATA_HOME}/chosen.sqlite)
+  message(FATAL_ERROR "--prefs FILE did not open that file (exit ${result})")
+endif()
