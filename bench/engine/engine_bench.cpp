@@ -1,5 +1,5 @@
 // Runtime costs that every frame pays: callback dispatch, searches, sequences and delayed calls.
-// Each benchmark reports "allocs" per iteration; steady state must show 0.
+// Each benchmark reports "allocs/iter"; steady state must show 0 (an allocation fails the benchmark).
 
 #include <benchmark/benchmark.h>
 
@@ -40,26 +40,15 @@ struct Pinger : Component {
   void Ping() { ++pings; }
 };
 
-class AllocationScope {
- public:
-  explicit AllocationScope(benchmark::State& state) : state_(state), start_(hm::bench::allocation_count()) {}
-  ~AllocationScope() {
-    state_.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(hm::bench::allocation_count() - start_), benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State& state_;
-  std::size_t start_;
-};
 
 void BM_FrameDispatch(benchmark::State& state) {
   World world;
   for (int i = 0; i < kCount; ++i) world.create_object("spinner").add_component<Spinner>();
   world.step(1.0f / 60.0f);  // first frame: starts
   world.step(1.0f / 60.0f);
-  AllocationScope allocations(state);
+  hm::bench::AllocationCount allocations(state);
   for (auto _ : state) world.step(1.0f / 60.0f);
+  allocations.report();
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_FrameDispatch);
@@ -69,11 +58,12 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
   World world;
   std::vector<Component*> components;
   for (int i = 0; i < kCount; ++i) components.push_back(&world.create_object("spinner").add_component<Spinner>());
-  AllocationScope allocations(state);
+  hm::bench::AllocationCount allocations(state);
   for (auto _ : state) {
     for (Component* c : components) c->update();
     benchmark::ClobberMemory();
   }
+  allocations.report();
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_PlainVirtualLoop);
@@ -82,8 +72,9 @@ void BM_FirstOfTypeAmongOthers(benchmark::State& state) {
   World world;
   for (int i = 0; i < static_cast<int>(state.range(0)); ++i) world.create_object("other").add_component<Idle>();
   world.create_object("target").add_component<Spinner>();
-  AllocationScope allocations(state);
+  hm::bench::AllocationCount allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(world.find_first_of_type<Spinner>());
+  allocations.report();
 }
 BENCHMARK(BM_FirstOfTypeAmongOthers)->Arg(0)->Arg(kCount);
 
@@ -94,8 +85,9 @@ void BM_ResumeWaitingSequences(benchmark::State& state) {
     looper.start_sequence(looper.Loop());
   }
   world.step(1.0f / 60.0f);
-  AllocationScope allocations(state);
+  hm::bench::AllocationCount allocations(state);
   for (auto _ : state) world.step(1.0f / 60.0f);
+  allocations.report();
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_ResumeWaitingSequences);
@@ -110,12 +102,13 @@ void BM_ScheduleAndFireDelayedCalls(benchmark::State& state) {
   for (Pinger* p : pingers) p->invoke("Ping", 0.01f);
   world.step(1.0f / 60.0f);
   world.step(1.0f / 60.0f);
-  AllocationScope allocations(state);
+  hm::bench::AllocationCount allocations(state);
   for (auto _ : state) {
     for (Pinger* p : pingers) p->invoke("Ping", 0.01f);
     world.step(1.0f / 60.0f);
     world.step(1.0f / 60.0f);
   }
+  allocations.report();
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_ScheduleAndFireDelayedCalls);

@@ -1,16 +1,13 @@
 // Navigation on level-sized meshes: square floors 60 to 160 m wide with a pillar obstacle every 20 m.
 //
 // Targets: building the level's mesh fits the 100 ms a frame may stall at level start; path queries,
-// sampling and agent frames allocate nothing ("allocs/iter", counted by the operator new below, must
-// read 0 for them).
+// sampling and agent frames allocate nothing (an allocation fails the benchmark).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -18,25 +15,6 @@
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/navigation_system.h"
 
-// ---- A counting allocator for the whole binary (Detour's own malloc is not counted: it is not ours).
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace hm::navigation {
 namespace {
@@ -63,11 +41,6 @@ NavMeshSurface& make_level(engine::World& world, float side = 160.0f) {
   return surface;
 }
 
-void report_allocations(benchmark::State& state, long long before) {
-  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                                                     static_cast<double>(state.iterations()));
-}
-
 void BM_BuildLevelMesh(benchmark::State& state) {
   engine::Log::set_stderr_enabled(false);
   engine::World world;
@@ -86,11 +59,11 @@ void BM_PathAcrossLevel(benchmark::State& state) {
   const NavMesh& mesh = *make_level(world).mesh();
   const NavPoint start = *mesh.nearest({-75.0f, 0.0f, -75.0f}, {2, 4, 2}, kAllAreas);
   NavPath path;
-  const long long before = g_allocations.load();
+  bench::AllocationCount allocations(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(mesh.find_path(start, {75.0f, 0.0f, 75.0f}, {2, 4, 2}, kAllAreas, path));
   }
-  report_allocations(state, before);
+  allocations.report();
   state.counters["corners"] = static_cast<double>(path.corner_count);
 }
 BENCHMARK(BM_PathAcrossLevel)->Unit(benchmark::kMicrosecond);
@@ -100,12 +73,12 @@ void BM_SamplePosition(benchmark::State& state) {
   NavigationSystem& system = world.add_system<NavigationSystem>();
   make_level(world);
   float x = -60.0f;
-  const long long before = g_allocations.load();
+  bench::AllocationCount allocations(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(system.sample_position({x, 1.0f, 13.0f}, 5.0f, kAllAreas));
     x = x > 60.0f ? -60.0f : x + 1.7f;
   }
-  report_allocations(state, before);
+  allocations.report();
 }
 BENCHMARK(BM_SamplePosition)->Unit(benchmark::kMicrosecond);
 
@@ -124,13 +97,13 @@ void BM_AgentFrameFollowingATarget(benchmark::State& state) {
   world.end_batch();
   float target_x = 60.0f;
   world.step(1.0f / 60.0f);
-  const long long before = g_allocations.load();
+  bench::AllocationCount allocations(state);
   for (auto _ : state) {
     target_x = target_x > 70.0f ? 60.0f : target_x + 0.05f;
     for (NavMeshAgent* agent : agents) agent->set_destination({target_x, 0.0f, 70.0f});
     world.step(1.0f / 60.0f);
   }
-  report_allocations(state, before);
+  allocations.report();
 }
 BENCHMARK(BM_AgentFrameFollowingATarget)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 

@@ -2,51 +2,18 @@
 //
 // Targets: get and set of an existing key touch no disk and allocate nothing; a frame with no change
 // costs next to nothing; a commit of 1 or 30 changed keys is one SQLite transaction. Every benchmark
-// reports "allocs/iter", counted by the operator new below; the hot-path ones fail if it is not 0.
+// reports "allocs/iter"; the hot-path ones fail if it is not 0.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/preference_store.h"
-
-// ---- A counting allocator for the whole binary (SQLite's own malloc is not counted: it is not ours).
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// GCC sees free() under a delete whose pointer came from `new` once both are inlined; they do match here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace hm::prefs {
 namespace {
@@ -88,21 +55,6 @@ class BenchFile {
   std::filesystem::path path_;
 };
 
-class AllocationCount {
- public:
-  explicit AllocationCount(benchmark::State& state) : state_(state), start_(g_allocations.load()) {}
-  // Records allocations per iteration; with `must_be_zero`, a non-zero count fails the benchmark.
-  void report(bool must_be_zero) {
-    const long long count = g_allocations.load() - start_;
-    state_.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    if (must_be_zero && count != 0) state_.SkipWithError("the hot path allocated");
-  }
-
- private:
-  benchmark::State& state_;
-  long long start_;
-};
 
 // ================================================================================================
 // Hot path: file-backed store, existing keys (the store behaves the same in memory)
@@ -114,9 +66,9 @@ void BM_GetIntExisting(benchmark::State& state) {
   const std::vector<std::string> keys = make_keys();
   fill(store, keys);
   const std::string_view key = keys[kKeys / 2 + 1];
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(store.get_int(key, -1));
-  allocations.report(true);
+  allocations.report();
 }
 BENCHMARK(BM_GetIntExisting);
 
@@ -124,9 +76,9 @@ void BM_GetFloatByLiteral(benchmark::State& state) {
   const BenchFile bench_file;
   PreferenceStore store(bench_file.file());
   fill(store, make_keys());
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(store.get_float("Unlockchapter100", -1.0f));
-  allocations.report(true);
+  allocations.report();
 }
 BENCHMARK(BM_GetFloatByLiteral);
 
@@ -134,9 +86,9 @@ void BM_GetMissingKey(benchmark::State& state) {
   const BenchFile bench_file;
   PreferenceStore store(bench_file.file());
   fill(store, make_keys());
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(store.get_int("XpS_T_M_Value", 100));
-  allocations.report(true);
+  allocations.report();
 }
 BENCHMARK(BM_GetMissingKey);
 
@@ -147,9 +99,9 @@ void BM_SetIntExisting(benchmark::State& state) {
   fill(store, keys);
   const std::string_view key = keys[kKeys / 2 + 1];
   int value = 0;
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) store.set_int(key, ++value);  // a new value every time: a real change
-  allocations.report(true);
+  allocations.report();
   store.delete_all();  // keep the tear-down commit out of the numbers' way
 }
 BENCHMARK(BM_SetIntExisting);
@@ -162,12 +114,12 @@ void BM_SetManyExistingKeys(benchmark::State& state) {
   const std::vector<std::string> keys = make_keys();
   fill(store, keys);
   int value = 0;
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) {
     ++value;
     for (const std::string& key : keys) store.set_int(key, value);
   }
-  allocations.report(true);
+  allocations.report();
   state.SetItemsProcessed(state.iterations() * kKeys);
   store.delete_all();
 }
@@ -181,9 +133,9 @@ void BM_CommitNoChange(benchmark::State& state) {
   const BenchFile bench_file;
   PreferenceStore store(bench_file.file());
   fill(store, make_keys());
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(store.commit());
-  allocations.report(true);
+  allocations.report();
 }
 BENCHMARK(BM_CommitNoChange);
 
@@ -195,13 +147,13 @@ void BM_CommitChangedKeys(benchmark::State& state) {
   fill(store, keys);
   const auto changed = static_cast<std::size_t>(state.range(0));
   int value = 0;
-  AllocationCount allocations(state);
+  bench::AllocationCount allocations(state);
   for (auto _ : state) {
     ++value;
     for (std::size_t i = 0; i < changed; ++i) store.set_int(keys[i * 5], value);
     if (store.commit() != CommitResult::written) state.SkipWithError("the commit failed");
   }
-  allocations.report(true);
+  allocations.report();
 }
 BENCHMARK(BM_CommitChangedKeys)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 

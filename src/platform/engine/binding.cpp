@@ -160,7 +160,9 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
     if (operation == kSetActive) {
       Value active;
       if (!read_argument(argument, ValueKind::boolean, active, context)) return false;
-      binding = Binding::set_active(object, *active.get_if<bool>());
+      const bool* flag = active.get_if<bool>();
+      if (flag == nullptr) return false;
+      binding = Binding::set_active(object, *flag);
       return true;
     }
     for (const auto& component : resolved->components()) {
