@@ -1,0 +1,129 @@
+#include "platform/fps/player_motor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/fps/camera_rig.h"
+#include "platform/fps/player_vitals.h"
+#include "platform/input/input.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics.h"
+
+namespace hm::fps {
+namespace {
+
+constexpr float kCrouchUnitsPerSecond = 6.0f;  // how fast the capsule shrinks and grows
+constexpr float kGroundStickSpeed = 1.0f;      // keeps the capsule pressed onto slopes and steps
+constexpr float kHeadroomMargin = 0.05f;       // units
+
+float finite_or_zero(const float value) { return std::isfinite(value) ? value : 0.0f; }
+
+}  // namespace
+
+void PlayerMotor::start() {
+  if (!cameraObject) {
+    if (auto* rig = game_object().get_component_in_children<CameraRig>()) cameraObject = &rig->game_object();
+  }
+  height_ = std::max(standingHeight, 0.1f);
+  place_capsule(height_);
+}
+
+bool PlayerMotor::grounded() const {
+  const auto* controller = game_object().get_component<physics::CharacterController>();
+  return controller != nullptr && controller->is_grounded();
+}
+
+void PlayerMotor::update() {
+  const float dt = world().clock().delta_time();
+  if (dt <= 0.0f) return;
+  auto* controller = game_object().get_component<physics::CharacterController>();
+  if (controller == nullptr || !controller->is_active_and_enabled()) return;
+  const auto* vitals = game_object().get_component<PlayerVitals>();
+  const bool alive = vitals == nullptr || !vitals->is_dead();
+
+  engine::Vec2 wish = alive ? input::Input::action_value(input::Action::move) : engine::Vec2{};
+  wish = {finite_or_zero(wish.x), finite_or_zero(wish.y)};
+  const float length = std::sqrt(wish.x * wish.x + wish.y * wish.y);
+  if (length > 1.0f) wish = wish * (1.0f / length);
+
+  if (alive) update_crouch();
+  running_ = alive && !crouching_ && wish.y > 0.0f && input::Input::action_held(input::Action::run);
+  const float speed = crouching_ ? crouchSpeed : running_ ? runSpeed : walkSpeed;
+
+  engine::Vec3 forward = transform().forward();
+  forward.y = 0.0f;
+  const float forward_length = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+  forward = forward_length > 1e-4f ? forward * (1.0f / forward_length) : engine::Vec3::forward();
+  const engine::Vec3 right{forward.z, 0.0f, -forward.x};
+  const engine::Vec3 target = (right * wish.x + forward * wish.y) * std::max(speed, 0.0f);
+
+  const bool on_ground = controller->is_grounded();
+  const float accel = std::max(acceleration, 0.0f) * (on_ground ? 1.0f : std::clamp(airControl, 0.0f, 1.0f));
+  const engine::Vec3 horizontal{velocity_.x, 0.0f, velocity_.z};
+  const engine::Vec3 change = target - horizontal;
+  const float change_length = std::sqrt(change.x * change.x + change.z * change.z);
+  const float max_change = accel * dt;
+  const engine::Vec3 applied = change_length > max_change ? change * (max_change / change_length) : change;
+  velocity_.x += applied.x;
+  velocity_.z += applied.z;
+
+  if (on_ground && velocity_.y < 0.0f) velocity_.y = -kGroundStickSpeed;
+  if (alive && on_ground && !crouching_ && input::Input::action_down(input::Action::jump)) velocity_.y = jumpSpeed;
+  velocity_.y += physics::Physics::gravity().y * dt;
+
+  const std::uint8_t flags = controller->move(velocity_ * dt);
+  // What the controller could actually do: running into a wall takes that speed away.
+  const engine::Vec3 moved = controller->velocity();
+  velocity_.x = finite_or_zero(moved.x);
+  velocity_.z = finite_or_zero(moved.z);
+  if ((flags & physics::kCollidedAbove) != 0 && velocity_.y > 0.0f) velocity_.y = 0.0f;
+}
+
+void PlayerMotor::update_crouch() {
+  if (input::Input::action_down(input::Action::crouch)) crouching_ = !crouching_;
+  if (!crouching_ && height_ < standingHeight && !room_to_stand()) crouching_ = true;
+  const float target = std::max(crouching_ ? crouchingHeight : standingHeight, 0.1f);
+  if (height_ == target) return;
+  const float step = kCrouchUnitsPerSecond * world().clock().delta_time();
+  height_ = height_ < target ? std::min(height_ + step, target) : std::max(height_ - step, target);
+  place_capsule(height_);
+}
+
+bool PlayerMotor::room_to_stand() const {
+  const engine::Vec3 top = transform().position() + engine::Vec3{0.0f, height_ + kHeadroomMargin, 0.0f};
+  const float needed = std::max(standingHeight - height_, 0.0f);
+  physics::RaycastHit hit;
+  const physics::LayerMask others = ~physics::layer_bit(game_object().layer());
+  return !physics::Physics::raycast(top, engine::Vec3::up(), hit, needed, others);
+}
+
+void PlayerMotor::place_capsule(const float height) {
+  if (auto* controller = game_object().get_component<physics::CharacterController>()) {
+    controller->height = height;
+    controller->center = {0.0f, height * 0.5f, 0.0f};
+  }
+  if (engine::GameObject* camera = cameraObject.get()) {
+    engine::Vec3 eye = camera->transform().local_position();
+    eye.y = height - eyeBelowTop;
+    camera->transform().set_local_position(eye);
+  }
+}
+
+void register_player_motor(engine::Registry& registry) {
+  registry.component<PlayerMotor>("PlayerMotor")
+      .field("walkSpeed", &PlayerMotor::walkSpeed)
+      .field("runSpeed", &PlayerMotor::runSpeed)
+      .field("crouchSpeed", &PlayerMotor::crouchSpeed)
+      .field("jumpSpeed", &PlayerMotor::jumpSpeed)
+      .field("airControl", &PlayerMotor::airControl)
+      .field("acceleration", &PlayerMotor::acceleration)
+      .field("standingHeight", &PlayerMotor::standingHeight)
+      .field("crouchingHeight", &PlayerMotor::crouchingHeight)
+      .field("eyeBelowTop", &PlayerMotor::eyeBelowTop)
+      .field("cameraObject", &PlayerMotor::cameraObject);
+}
+
+}  // namespace hm::fps

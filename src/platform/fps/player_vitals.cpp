@@ -1,0 +1,227 @@
+#include "platform/fps/player_vitals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/fps/camera_rig.h"
+#include "platform/fps/fps_hooks.h"
+#include "platform/fps/screen_fade.h"
+#include "platform/fps/weapon_pivot.h"
+#include "platform/fps/world_sound.h"
+#include "platform/input/input.h"
+#include "platform/prefs/preference_store.h"
+
+namespace hm::fps {
+namespace {
+
+constexpr int kWaveSurvivalGameType = 2;
+
+}  // namespace
+
+void PlayerVitals::start() {
+  hitPoints = std::clamp(std::isfinite(hitPoints) ? hitPoints : maximumHitPoints, 0.0f, maximumHitPoints);
+  const bool wave_survival = prefs::PreferenceStore::current().get_int("Game Type", 0) == kWaveSurvivalGameType;
+  for (const engine::ObjectHandle& display : waveSurvivalDisplay) {
+    if (engine::GameObject* object = display.get()) object->set_active(wave_survival);
+  }
+  apply_cursor();
+}
+
+void PlayerVitals::update() {
+  if (input::Input::action_down(input::Action::menu)) handle_menu_input();
+  if (dead_ || world().clock().delta_time() <= 0.0f) return;
+  tick_meter(usePlayerHunger, hungerPoints, maxHungerPoints, hungerInterval, hunger_timer_);
+  tick_meter(usePlayerThirst, thirstPoints, maxThirstPoints, thirstInterval, thirst_timer_);
+}
+
+// One point every interval of game time; a full meter hurts instead.
+void PlayerVitals::tick_meter(const bool in_use, float& points, const float maximum, const float interval,
+                              float& timer) {
+  if (!in_use || !(interval > 0.0f)) return;
+  timer += world().clock().delta_time();
+  while (timer >= interval && !dead_) {
+    timer -= interval;
+    if (points >= maximum) {
+      apply_damage(starvationDamage);
+    } else {
+      points = std::min(points + 1.0f, maximum);
+    }
+  }
+}
+
+void PlayerVitals::apply_damage(const float damage) {
+  if (invulnerable || dead_ || !(damage > 0.0f) || !std::isfinite(damage)) return;
+  hitPoints = std::max(hitPoints - damage, 0.0f);
+  if (hitPoints <= 0.0f) {
+    die();
+    return;
+  }
+  WorldSound::play_clip_at_position(painSound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
+}
+
+void PlayerVitals::heal(const float hit_points) {
+  if (dead_ || !(hit_points > 0.0f) || !std::isfinite(hit_points)) return;
+  hitPoints = std::min(hitPoints + hit_points, maximumHitPoints);
+}
+
+void PlayerVitals::update_hunger(const float change) {
+  if (!std::isfinite(change)) return;
+  hungerPoints = std::clamp(hungerPoints + change, 0.0f, std::max(maxHungerPoints, 0.0f));
+}
+
+void PlayerVitals::update_thirst(const float change) {
+  if (!std::isfinite(change)) return;
+  thirstPoints = std::clamp(thirstPoints + change, 0.0f, std::max(maxThirstPoints, 0.0f));
+}
+
+void PlayerVitals::die() {
+  dead_ = true;
+  WorldSound::play_clip_at_position(deathSound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
+  if (ScreenFade* fade = screenFade.get()) fade->fade_out_to_failed_panel();
+}
+
+void PlayerVitals::start_bullet_time(const float seconds) {
+  if (!(seconds > 0.0f) || !std::isfinite(seconds) || paused || dead_) return;
+  engine::Clock& clock = world().clock();
+  if (bullet_time_running_) {
+    bullet_time_left_ = std::max(bullet_time_left_, seconds);
+    return;
+  }
+  const float slow = std::clamp(bulletTimeScale, 0.01f, 1.0f);
+  if (clock.time_scale() <= slow) return;  // already slower: the level-complete panel, a typewriter
+  scale_before_bullet_time_ = clock.time_scale();
+  step_before_bullet_time_ = clock.fixed_step();
+  bullet_time_left_ = seconds;
+  bullet_time_running_ = true;
+  bullet_time_scale_in_force_ = slow;
+  clock.set_time_scale(slow);
+  clock.set_fixed_step(step_before_bullet_time_ * slow);  // physics stays smooth in slow motion
+  start_sequence(RunBulletTime());
+}
+
+// Counts real time, but not while the menu has the game paused.
+engine::Sequence PlayerVitals::RunBulletTime() {
+  engine::Clock& clock = world().clock();
+  while (bullet_time_left_ > 0.0f) {
+    co_await engine::next_frame();
+    if (!paused) bullet_time_left_ -= clock.unscaled_delta_time();
+  }
+  end_bullet_time();
+}
+
+// Puts time back unless something else (a panel, the menu) has set its own scale meanwhile.
+void PlayerVitals::end_bullet_time() {
+  if (!bullet_time_running_) return;
+  bullet_time_running_ = false;
+  bullet_time_left_ = 0.0f;
+  engine::Clock& clock = world().clock();
+  clock.set_fixed_step(step_before_bullet_time_);
+  if (clock.time_scale() == bullet_time_scale_in_force_) clock.set_time_scale(scale_before_bullet_time_);
+  if (paused && rememberedTimeScale == bullet_time_scale_in_force_) rememberedTimeScale = scale_before_bullet_time_;
+}
+
+// A player taken out of the scene (deactivated, destroyed by a load) must not leave time slowed.
+void PlayerVitals::on_disable() { end_bullet_time(); }
+
+void PlayerVitals::restart_map() {
+  if (restarting_) return;
+  restarting_ = true;
+  paused = false;
+  menuShown = false;
+  if (engine::Component* menu = mainMenu.get()) menu->set_enabled(false);
+  apply_cursor();
+  if (ScreenFade* fade = screenFade.get()) {
+    fade->fade_out_and_reload();
+    return;
+  }
+  world().clock().set_time_scale(1.0f);
+  world().load_scene(world().active_scene_name());
+}
+
+void PlayerVitals::handle_menu_input() {
+  engine::Component* menu = mainMenu.get();
+  const auto* hook = dynamic_cast<const PauseMenuHook*>(menu);
+  if (hook != nullptr && hook->use_main_menu()) {
+    if (menuShown) {
+      menu->set_enabled(false);
+      paused = false;
+      menuShown = false;
+    } else {
+      menu->set_enabled(true);
+      menuShown = true;
+    }
+  }
+  engine::Clock& clock = world().clock();
+  if (clock.time_scale() > 0.0f) {
+    if (!paused) rememberedTimeScale = clock.time_scale();
+    clock.set_time_scale(0.0f);
+  } else if (!paused) {
+    clock.set_time_scale(rememberedTimeScale);
+  } else {
+    clock.set_time_scale(0.0f);
+  }
+  apply_cursor();
+}
+
+// The cursor is free while the game stands still (menus, panels) and held for looking otherwise.
+void PlayerVitals::apply_cursor() const {
+  const bool free = menuShown || paused || dead_;
+  input::Input::set_cursor_locked(!free);
+  input::Input::set_cursor_visible(free);
+}
+
+CameraRig* PlayerVitals::camera_rig() const {
+  if (CameraRig* rig = cameraRig.get()) return rig;
+  return CameraRig::main();
+}
+
+WeaponPivot* PlayerVitals::weapon_pivot() const {
+  if (WeaponPivot* pivot = weaponPivot.get()) return pivot;
+  const CameraRig* rig = camera_rig();
+  return rig != nullptr ? rig->game_object().get_component_in_children<WeaponPivot>() : nullptr;
+}
+
+WeaponInventoryHook* PlayerVitals::weapon_inventory() const {
+  const CameraRig* rig = camera_rig();
+  engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
+  return root != nullptr ? root->get_component<WeaponInventoryHook>() : nullptr;
+}
+
+void register_player_vitals(engine::Registry& registry) {
+  registry.component<PlayerVitals>("PlayerVitals")
+      .field("maximumHitPoints", &PlayerVitals::maximumHitPoints)
+      .field("hitPoints", &PlayerVitals::hitPoints)
+      .field("invulnerable", &PlayerVitals::invulnerable)
+      .field("usePlayerHunger", &PlayerVitals::usePlayerHunger)
+      .field("usePlayerThirst", &PlayerVitals::usePlayerThirst)
+      .field("maxHungerPoints", &PlayerVitals::maxHungerPoints)
+      .field("maxThirstPoints", &PlayerVitals::maxThirstPoints)
+      .field("hungerPoints", &PlayerVitals::hungerPoints)
+      .field("thirstPoints", &PlayerVitals::thirstPoints)
+      .field("hungerInterval", &PlayerVitals::hungerInterval)
+      .field("thirstInterval", &PlayerVitals::thirstInterval)
+      .field("starvationDamage", &PlayerVitals::starvationDamage)
+      .field("bulletTimeScale", &PlayerVitals::bulletTimeScale)
+      .field("mainMenu", &PlayerVitals::mainMenu)
+      .field("screenFade", &PlayerVitals::screenFade)
+      .field("cameraRig", &PlayerVitals::cameraRig)
+      .field("weaponPivot", &PlayerVitals::weaponPivot)
+      .field("waveSurvivalDisplay", &PlayerVitals::waveSurvivalDisplay)
+      .field("painSound", &PlayerVitals::painSound)
+      .field("deathSound", &PlayerVitals::deathSound)
+      .field("rememberedTimeScale", &PlayerVitals::rememberedTimeScale)
+      .field("paused", &PlayerVitals::paused)
+      .field("menuShown", &PlayerVitals::menuShown)
+      .operation("ApplyDamage", &PlayerVitals::ApplyDamage)
+      .operation("HealPlayer", &PlayerVitals::HealPlayer)
+      .operation("UpdateHunger", &PlayerVitals::UpdateHunger)
+      .operation("UpdateThirst", &PlayerVitals::UpdateThirst)
+      .operation("StartBulletTime", &PlayerVitals::StartBulletTime)
+      .operation("RestartMap", &PlayerVitals::RestartMap);
+}
+
+}  // namespace hm::fps
