@@ -1,0 +1,83 @@
+#include "level/GameReferences.h"
+
+#include "level/PlayerReferences.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/world.h"
+#include "platform/render/camera.h"
+#include "ui/GamePlayHud.h"
+#include "ui/MoveUiElemetToCorners.h"
+#include "ui/UI_Controller.h"
+
+namespace hm::game {
+namespace {
+
+using engine::Component;
+using engine::Handle;
+using engine::World;
+
+// The cached component if it is still alive and of type T. Handles are resolved with a type check,
+// so a handle kept from an earlier World can never be read as a component of another type.
+template <class T>
+T* cached_or_search(Handle<Component>& cache) {
+  if (T* kept = Handle<T>::from_slot(cache.id()).get()) return kept;
+  T* found = World::has_current() ? World::current().find_first_of_type<T>() : nullptr;
+  cache = Handle<Component>(found);
+  return found;
+}
+
+Component* cached_or_search_named(Handle<Component>& cache, std::string_view type_name) {
+  if (Component* kept = cache.get()) {
+    const engine::TypeInfo* info = kept->type_info();
+    if (info != nullptr && info->name == type_name) return kept;
+  }
+  Component* found = GameReferences::FirstComponentNamed(type_name);
+  cache = Handle<Component>(found);
+  return found;
+}
+
+}  // namespace
+
+Component* GameReferences::LocalPlayer() { return cached_or_search_named(m_Player, "PlayerVitals"); }
+
+UI_Controller* GameReferences::UIController() { return cached_or_search<UI_Controller>(uI_Controller); }
+
+Component* GameReferences::Weapon_Assigner() { return cached_or_search_named(weaponAssigner, "WeaponAssigner"); }
+
+MoveUiElemetToCorners* GameReferences::_MoveUiElemetToCorners() {
+  return cached_or_search<MoveUiElemetToCorners>(moveUiElemetToCorners);
+}
+
+render::Camera* GameReferences::_MainCamera() {
+  if (render::Camera* kept = Handle<render::Camera>::from_slot(mainCamera.id()).get()) return kept;
+  engine::GameObject* tagged = World::has_current() ? World::current().find_with_tag("MainCamera") : nullptr;
+  render::Camera* found = tagged != nullptr ? tagged->get_component<render::Camera>() : nullptr;
+  mainCamera = Handle<Component>(found);
+  return found;
+}
+
+GamePlayHud* GameReferences::_GamePlayHud() { return cached_or_search<GamePlayHud>(gamePlayHud); }
+
+PlayerReferences* GameReferences::_PlayerReferences() {
+  return cached_or_search<PlayerReferences>(playerReferences);
+}
+
+void GameReferences::GoldPickedUp(engine::Vec3 initialPosition) {
+  if (_MoveUiElemetToCorners() == nullptr) return;
+  _MoveUiElemetToCorners()->transform().set_position(initialPosition);
+  _MoveUiElemetToCorners()->StartMove();
+}
+
+Component* GameReferences::FirstComponentNamed(std::string_view type_name) {
+  if (!World::has_current()) return nullptr;
+  const engine::TypeInfo* info = engine::Registry::instance().find(type_name);
+  if (info == nullptr || info->is_static_class) return nullptr;
+  for (engine::GameObject* object : World::current().all_objects()) {
+    if (!object->active_in_hierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (component->type_key() == info->key && !component->destroyed_pending()) return component.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace hm::game

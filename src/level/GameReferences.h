@@ -1,0 +1,59 @@
+#pragma once
+// The registry of the level scene's singletons. Each property searches the loaded scenes the first
+// time it is asked, keeps what it found, and answers from that afterwards. A kept object that has been
+// destroyed (by a scene load, or a level replacing itself) reads as empty and is searched for again;
+// a search that finds nothing keeps nothing, so the next access searches again. Nothing clears the
+// caches: they live as long as the process.
+//
+// The framework's player (PlayerVitals) and the weapon assigner are found by their registered type
+// names, so the registry answers as soon as those components exist, and answers nothing before.
+
+#include <string_view>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/math.h"
+
+namespace hm::render {
+class Camera;
+}
+
+namespace hm::game {
+
+class UI_Controller;
+class MoveUiElemetToCorners;
+class GamePlayHud;
+class PlayerReferences;
+
+class GameReferences {
+ public:
+  GameReferences() = delete;
+
+  static engine::Component* LocalPlayer();  // the first "PlayerVitals" component
+  static UI_Controller* UIController();
+  static engine::Component* Weapon_Assigner();  // the first "WeaponAssigner" component
+  static MoveUiElemetToCorners* _MoveUiElemetToCorners();
+  // The camera of the object tagged "MainCamera"; nothing when that object has no camera.
+  static render::Camera* _MainCamera();
+  static GamePlayHud* _GamePlayHud();
+  static PlayerReferences* _PlayerReferences();
+
+  // Starts the coin's flight to its corner from `initialPosition` (a screen point); nothing happens
+  // when the scene has no corner mover.
+  static void GoldPickedUp(engine::Vec3 initialPosition);
+
+  // The first component, on an active object, whose registered type name is `type_name`; null when
+  // none exists or no type of that name is registered. It walks every object: use it on cache misses.
+  static engine::Component* FirstComponentNamed(std::string_view type_name);
+
+ private:
+  static inline engine::Handle<engine::Component> m_Player;
+  static inline engine::Handle<engine::Component> uI_Controller;
+  static inline engine::Handle<engine::Component> weaponAssigner;
+  static inline engine::Handle<engine::Component> moveUiElemetToCorners;
+  static inline engine::Handle<engine::Component> mainCamera;
+  static inline engine::Handle<engine::Component> gamePlayHud;
+  static inline engine::Handle<engine::Component> playerReferences;
+};
+
+}  // namespace hm::game

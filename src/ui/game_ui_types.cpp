@@ -1,0 +1,136 @@
+#include "ui/game_ui_types.h"
+
+#include "level/GameReferences.h"
+#include "level/PlayerReferences.h"
+#include "platform/animation/animator.h"
+#include "platform/fps/fps_hooks.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "ui/DisableUiAfterSomeTIme.h"
+#include "ui/GamePlayHud.h"
+#include "ui/MoveUiElemetToCorners.h"
+#include "ui/OnEnablePauseMenu.h"
+#include "ui/TimeScaleOnDisableEnable.h"
+#include "ui/TypewritterEffectNew.h"
+#include "ui/UI_Controller.h"
+
+namespace hm::game {
+
+void register_game_ui_types(engine::Registry& registry) {
+  registry.component<GamePlayHud>("GamePlayHud")
+      .field("Environments", &GamePlayHud::Environments)
+      .field("Levels", &GamePlayHud::Levels)
+      .field("fadeInFadeOutCanvas", &GamePlayHud::fadeInFadeOutCanvas)
+      .field("rateuspanel", &GamePlayHud::rateuspanel)
+      .field("levelcompletes", &GamePlayHud::levelcompletes)
+      .field("freePlayModeLevelFail", &GamePlayHud::freePlayModeLevelFail)
+      .field("positions", &GamePlayHud::positions)
+      .field("wasted", &GamePlayHud::wasted)
+      .field("wastedText", &GamePlayHud::wastedText)
+      .field("deleteAll", &GamePlayHud::deleteAll)
+      .field("rateUs", &GamePlayHud::rateUs)
+      .field("UI", &GamePlayHud::UI)
+      .field("UiButtonMountAction", &GamePlayHud::UiButtonMountAction)
+      .field("UiButtonAttackRight", &GamePlayHud::UiButtonAttackRight)
+      .field("UiButtonAttackLeft", &GamePlayHud::UiButtonAttackLeft)
+      .field("UiButtonInventory", &GamePlayHud::UiButtonInventory)
+      .field("UiButtonBuy", &GamePlayHud::UiButtonBuy)
+      .field("UiButtonDefence", &GamePlayHud::UiButtonDefence)
+      .field("UiButtonJump", &GamePlayHud::UiButtonJump)
+      .field("AutoMode", &GamePlayHud::AutoMode)
+      .field("SwipeMode", &GamePlayHud::SwipeMode)
+      .field("isHorseMounted", &GamePlayHud::isHorseMounted)
+      .field("sensivityHorizontalSlider", &GamePlayHud::sensivityHorizontalSlider)
+      .field("sensivityVerticalSlider", &GamePlayHud::sensivityVerticalSlider)
+      .field("Totutrial_Text", &GamePlayHud::Totutrial_Text)
+      .field("aimnate_image", &GamePlayHud::aimnate_image)
+      .field("cross_sign", &GamePlayHud::cross_sign)
+      .field("aim_animator", &GamePlayHud::aim_animator)
+      .field("change_weapon", &GamePlayHud::change_weapon)
+      .field("rectile_size", &GamePlayHud::rectile_size)
+      .field("controlles", &GamePlayHud::controlles)
+      .field("Guns", &GamePlayHud::Guns)
+      .operation("CheckEnvironmentToLoad", &GamePlayHud::CheckEnvironmentToLoad)
+      .operation("AnimateButton", &GamePlayHud::AnimateButton)
+      .operation("AnimateJumpButton", &GamePlayHud::AnimateJumpButton)
+      .operation("AnimateInventoryButton", &GamePlayHud::AnimateInventoryButton)
+      .operation("AnimateAttackRButton", &GamePlayHud::AnimateAttackRButton)
+      .operation("AnimateAttackLButton", &GamePlayHud::AnimateAttackLButton)
+      .operation("AnimateBuyButton", &GamePlayHud::AnimateBuyButton)
+      .operation("AnimateDefenceButton", &GamePlayHud::AnimateDefenceButton)
+      .operation("SetFirstTimeCounter", &GamePlayHud::SetFirstTimeCounter)
+      .operation("SettingsPanelUpdate", &GamePlayHud::SettingsPanelUpdate)
+      .operation("SetMoveSensitivityHorizontal", &GamePlayHud::SetMoveSensitivityHorizontal)
+      .operation("SetMoveSensitivityVertical", &GamePlayHud::SetMoveSensitivityVertical)
+      .operation("SetFlagMounted", &GamePlayHud::SetFlagMounted)
+      .operation("SetFlagUnMounted", &GamePlayHud::SetFlagUnMounted)
+      .operation("SetPlayerAsTarget", &GamePlayHud::SetPlayerAsTarget)
+      .operation("SetHorseAsTarget", &GamePlayHud::SetHorseAsTarget)
+      .operation("GernadeUpdate", &GamePlayHud::GernadeUpdate)
+      .operation("InstantiateAnalyticsEvent", &GamePlayHud::InstantiateAnalyticsEvent)
+      .operation("InvokePlayerInventoryLoad", &GamePlayHud::InvokePlayerInventoryLoad)
+      .operation("Cross", &GamePlayHud::Cross)
+      .operation("SetTimeScale", &GamePlayHud::SetTimeScale)
+      .operation("InvokeTimeScale", &GamePlayHud::InvokeTimeScale)
+      .operation("wait", &GamePlayHud::wait)
+      .operation("FadeInFadeOutFunc", &GamePlayHud::FadeInFadeOutFunc)
+      .operation("next", &GamePlayHud::next)
+      .operation("ClearPlayPrefs", &GamePlayHud::ClearPlayPrefs)
+      .operation("levelcomplete", &GamePlayHud::levelcomplete)
+      .operation("LevelFailed", &GamePlayHud::LevelFailed)
+      .operation("WastedSetActive", &GamePlayHud::WastedSetActive)
+      .operation("ResumeFreePlayMode", &GamePlayHud::ResumeFreePlayMode)
+      .operation("rateus", &GamePlayHud::rateus)
+      .operation("RateUs", &GamePlayHud::RateUs)
+      .operation("Later", &GamePlayHud::Later)
+      .operation("LoadSceneAsync", &GamePlayHud::LoadSceneAsync)
+      .operation("LoadCurrentSceneAsync", &GamePlayHud::LoadCurrentSceneAsync);
+
+  registry.component<UI_Controller>("UI_Controller")
+      .field("weaponPickedPanel", &UI_Controller::weaponPickedPanel)
+      .field("weaponImages", &UI_Controller::weaponImages)
+      .field("typewritterEffect", &UI_Controller::typewritterEffect)
+      .field("chatCloseButton", &UI_Controller::chatCloseButton)
+      .field("coinText", &UI_Controller::coinText)
+      .field("Pausepanel", &UI_Controller::Pausepanel)
+      .operation("HideChatWindow", &UI_Controller::HideChatWindow)
+      .operation("CheckLevelCompleteOnFinishChat", &UI_Controller::CheckLevelCompleteOnFinishChat)
+      .operation("UpdateCoinsBar", &UI_Controller::UpdateCoinsBar)
+      .operation("SetWeaponImage", &UI_Controller::SetWeaponImage)
+      .operation("HideWeaponWindow", &UI_Controller::HideWeaponWindow)
+      .operation("Restart", &UI_Controller::Restart)
+      .operation("Home", &UI_Controller::Home)
+      .operation("Pause", &UI_Controller::Pause)
+      .operation("Resume", &UI_Controller::Resume)
+      .operation("wait", &UI_Controller::wait);
+
+  registry.component<TypewritterEffectNew>("TypewritterEffectNew")
+      .field("m_text", &TypewritterEffectNew::m_text)
+      .field("panel", &TypewritterEffectNew::panel)
+      .field("timeToDeactivate", &TypewritterEffectNew::timeToDeactivate)
+      .field("m_characterInterval", &TypewritterEffectNew::m_characterInterval)
+      .field("timeScaleFlag", &TypewritterEffectNew::timeScaleFlag)
+      .operation("ResetTyper", &TypewritterEffectNew::ResetTyper)
+      .operation("DisablePanel", &TypewritterEffectNew::DisablePanel);
+
+  registry.component<DisableUiAfterSomeTIme>("DisableUiAfterSomeTIme")
+      .field("timeToArrive", &DisableUiAfterSomeTIme::timeToArrive)
+      .operation("DisableObject", &DisableUiAfterSomeTIme::DisableObject);
+
+  registry.component<OnEnablePauseMenu>("OnEnablePauseMenu").field("gamePlayHud", &OnEnablePauseMenu::gamePlayHud);
+
+  registry.component<TimeScaleOnDisableEnable>("TimeScaleOnDisableEnable")
+      .field("onEnableFlag", &TimeScaleOnDisableEnable::onEnableFlag)
+      .field("onDisableFlag", &TimeScaleOnDisableEnable::onDisableFlag);
+
+  registry.component<MoveUiElemetToCorners>("MoveUiElemetToCorners")
+      .field("targetPosition", &MoveUiElemetToCorners::targetPosition)
+      .field("timeToArrive", &MoveUiElemetToCorners::timeToArrive)
+      .field("goldBarImages", &MoveUiElemetToCorners::goldBarImages)
+      .operation("StartMove", &MoveUiElemetToCorners::StartMove);
+
+  fps::game_hooks().hud = []() -> fps::HudHook* { return GameReferences::_GamePlayHud(); };
+}
+
+}  // namespace hm::game
