@@ -1,0 +1,41 @@
+#pragma once
+// The size of a collider's shape in world units, worked out from its fields and its object's scale,
+// and the Bullet shape built from it. A shape is rebuilt only when this description changes.
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/math.h"
+
+namespace hm::render {
+struct Mesh;
+}
+
+namespace hm::physics {
+
+class Collider;
+
+enum class ShapeKind : std::uint8_t { box, sphere, capsule, mesh };
+
+struct ShapeSpec {
+  ShapeKind kind = ShapeKind::box;
+  engine::Vec3 extents;  // box: half sizes; sphere: x radius; capsule: x radius, y total height; mesh: scale
+  int axis = 1;          // capsule axis, 0: X, 1: Y, 2: Z
+  engine::Vec3 offset;   // the collider's center, scaled, in the object's rotated frame
+  const render::Mesh* mesh = nullptr;
+
+  bool operator==(const ShapeSpec&) const = default;
+
+  // Reads the collider's fields with its object's world scale.
+  static ShapeSpec of(const Collider& collider, ShapeKind kind, engine::Vec3 lossy_scale);
+  float volume() const;  // cubic units; weights the parts of a body for its centre of mass
+  // Null when there is nothing to collide with (a mesh collider without triangles).
+  std::unique_ptr<btCollisionShape> build(std::unique_ptr<btStridingMeshInterface>& triangles) const;
+};
+
+ShapeKind shape_kind_of(const Collider& collider);
+
+}  // namespace hm::physics
