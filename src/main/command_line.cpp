@@ -92,6 +92,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (line.screenshot && !line.frames) {
+    error = "--screenshot needs --frames N: the picture is of the last frame";
+    return std::nullopt;
+  }
   return line;
 }
 

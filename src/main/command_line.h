@@ -18,7 +18,7 @@ struct CommandLine {
   std::uint32_t seed = 0;
   std::string scene = "MainMenu";
   std::optional<std::string> scenario;
-  std::optional<std::string> prefs;     // a file, or ":memory:"
+  std::optional<std::string> prefs;       // a file, or ":memory:"
   std::optional<std::string> screenshot;  // a PNG file written after the last frame in a window
 
   // Parses argv; on failure returns nullopt and writes the reason into `error`.

@@ -1,15 +1,19 @@
 #include "main/game_setup.h"
 
+#include "level/level_types.h"
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/audio_types.h"
 #include "platform/engine/asset_cache.h"
+#include "platform/fps/fps_types.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
 #include "platform/particles/particles_types.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
 #include "platform/prefs/preference_location.h"
 #include "platform/prefs/prefs_frame_system.h"
 #include "platform/render/null_renderer.h"
@@ -18,6 +22,7 @@
 #include "platform/render/render_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "ui/game_ui_types.h"
 
 namespace hm::app_main {
 
@@ -30,8 +35,12 @@ void register_all_types(engine::Registry& registry) {
   navigation::register_navigation_types(registry);
   animation::register_animation_types(registry);
   ui::register_ui_types(registry);
+  physics::register_physics_types(registry);
+  fps::register_fps_types(registry);
 
-  // Modules still being finished add their line here, platform first, then the game's folders.
+  // The game's folders; modules still being finished add their line here.
+  game::register_level_types(registry);
+  game::register_game_ui_types(registry);
 }
 
 std::string_view preference_option(const CommandLine& line) {
@@ -50,6 +59,8 @@ std::unique_ptr<prefs::PreferenceStore> install_systems(engine::World& world, co
   prefs::PreferenceStore::set_current(store.get());
   world.add_system<prefs::PrefsFrameSystem>(*store);
 
+  // Step 4: the Bullet world steps at the fixed step and delivers contacts.
+  world.add_system<physics::PhysicsSystem>();
   world.add_system<audio::AudioSystem>(audio::open_audio_output(world.headless()));
   navigation::NavigationSystem::of(world);
 

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "main/command_line.h"
+#include "main/frame_loop.h"
 #include "main/game_setup.h"
 #include "platform/app/application.h"
+#include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/sdl_input_source.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/asset_checker.h"
 #include "platform/engine/log.h"
@@ -15,6 +19,27 @@
 #include "platform/engine/scene_catalog.h"
 #include "platform/engine/world.h"
 #include "platform/scenario/scenario_runner.h"
+
+namespace {
+
+// The window, its renderer and its input; on any failure the run goes on headless with one line
+// saying why, so a machine without a display still plays.
+std::shared_ptr<hm::desktop::SdlWindow> open_window(hm::app_main::DeviceBackends& devices) {
+  std::string error;
+  std::shared_ptr<hm::desktop::SdlWindow> window =
+      hm::desktop::SdlWindow::open(hm::app::Application::product_name(), 1280, 720, error);
+  std::unique_ptr<hm::desktop::GlRenderer> renderer;
+  if (window != nullptr) renderer = hm::desktop::GlRenderer::create(window, error);
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "hollowmarch: no window (%s); running headless\n", error.c_str());
+    return nullptr;
+  }
+  devices.renderer = std::move(renderer);
+  devices.input = std::make_unique<hm::desktop::SdlInputSource>(window);
+  return window;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using hm::app_main::CommandLine;
@@ -39,21 +64,38 @@ int main(int argc, char** argv) {
     return checked.refused == 0 ? 0 : 1;
   }
 
+  // Scenarios always run headless: they are tests, and their input is scripted.
+  const bool want_window = !line->headless && !line->scenario;
+  std::shared_ptr<hm::desktop::SdlWindow> window;
+  hm::app_main::DeviceBackends devices;
+  if (want_window) window = open_window(devices);
+  if (line->screenshot && window == nullptr) {
+    std::fprintf(stderr, "hollowmarch: --screenshot needs a window, and this run has none\n");
+    return 1;
+  }
+  if (line->autoplay) {
+    std::fprintf(stderr, "hollowmarch: the autoplay bot is not built yet; running the scene '%s' instead\n",
+                 line->scene.c_str());
+  }
+
   hm::engine::World world;
-  world.set_headless(true);
+  world.set_headless(window == nullptr);
   world.random().set_seed(line->seed);
   world.set_scene_provider(&scenes);
-  const std::unique_ptr<hm::prefs::PreferenceStore> store = hm::app_main::install_systems(world, *line);
+  const std::unique_ptr<hm::prefs::PreferenceStore> store =
+      hm::app_main::install_systems(world, *line, std::move(devices));
   if (line->scenario) {
     const int result = hm::scenario::run_scenario(world, &scenes, *line->scenario, line->frame_time);
     world.shutdown();
     return result;
   }
   if (!world.load_scene_now(line->scene)) return 2;
-  const std::uint64_t frames = line->frames.value_or(0);
-  for (std::uint64_t i = 0; (line->frames ? i < frames : true) && !hm::app::Application::quit_requested(); ++i) {
-    world.step(line->frame_time);
+  int result = 0;
+  if (window != nullptr) {
+    result = hm::app_main::run_windowed(world, *window, *line);
+  } else {
+    hm::app_main::run_headless(world, *line);
   }
   world.shutdown();
-  return 0;
+  return result;
 }

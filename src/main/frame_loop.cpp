@@ -1,0 +1,70 @@
+#include "main/frame_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/app/application.h"
+#include "platform/engine/log.h"
+
+namespace hm::app_main {
+namespace {
+
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+bool more_frames(const CommandLine& line, const std::uint64_t done) {
+  return (!line.frames || done < *line.frames) && !app::Application::quit_requested();
+}
+
+// Sleeps what is left of the frame when the game caps its frame rate above what vsync gives.
+void pace(const Uint64 frame_start, const Uint64 ticks_per_second) {
+  const int target = app::Application::target_frame_rate();
+  if (target <= 0) return;
+  const double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / static_cast<double>(ticks_per_second);
+  const double remaining_ms = (1.0 / target - elapsed) * 1000.0;
+  if (remaining_ms >= 1.0) SDL_Delay(static_cast<Uint32>(remaining_ms));
+}
+
+bool save_screenshot(const desktop::SdlWindow& window, const std::string& path) {
+  std::string error;
+  if (!window.read_back_buffer().save_png(path, error)) {
+    engine::Log::error("Screenshot '" + path + "' was not saved: " + error);
+    return false;
+  }
+  engine::Log::info("Screenshot saved to '" + path + "'");
+  return true;
+}
+
+}  // namespace
+
+void run_headless(engine::World& world, const CommandLine& line) {
+  for (std::uint64_t done = 0; more_frames(line, done); ++done) world.step(line.frame_time);
+}
+
+int run_windowed(engine::World& world, desktop::SdlWindow& window, const CommandLine& line) {
+  const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  float frame_seconds = kFirstFrameSeconds;
+  int result = 0;
+  for (std::uint64_t done = 0; more_frames(line, done); ++done) {
+    const Uint64 frame_start = SDL_GetPerformanceCounter();
+    window.sync_screen();
+    world.step(frame_seconds);
+    const bool last_frame = line.frames && done + 1 == *line.frames;
+    if (last_frame && line.screenshot && !save_screenshot(window, *line.screenshot)) result = 1;
+    window.swap();
+    pace(frame_start, ticks_per_second);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - last) / static_cast<double>(ticks_per_second);
+    last = now;
+    // A clock that stood still or jumped back must not give the game a frame of no time.
+    frame_seconds =
+        std::isfinite(seconds) && seconds > 0.0 ? static_cast<float>(seconds) : kFirstFrameSeconds;
+  }
+  return result;
+}
+
+}  // namespace hm::app_main
