@@ -9,5 +9,7 @@ game=build/release/src/main/hollowmarch
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 else
-  exec "$game" --headless --autoplay "$@"
+  # The autoplay bot is not built yet: the game says so on its first line and shows the main menu
+  # headless for ten seconds of frames instead of pretending to play.
+  exec "$game" --headless --autoplay --frames 600 "$@"
 fi
