@@ -1,6 +1,6 @@
-# A --frames run (as tests and tools make) must leave the player's save alone: with the data folder
-# pointed at an empty directory, no preference file may appear there.
-# Arguments: -DGAME=<executable> -DDATA_HOME=<scratch folder>
+# Scenario and --frames runs (what tests and tools start) must leave the player's save alone: with
+# the data folder pointed at an empty directory, no preference file may appear there.
+# Arguments: -DGAME=<executable> -DDATA_HOME=<scratch folder> -DSCENARIO=<script that writes a pref>
 file(REMOVE_RECURSE ${DATA_HOME})
 file(MAKE_DIRECTORY ${DATA_HOME})
 set(ENV{XDG_DATA_HOME} ${DATA_HOME})
@@ -9,9 +9,13 @@ execute_process(COMMAND ${GAME} --headless --frames 30 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "hollowmarch --headless --frames 30 exited with ${result}")
 endif()
+execute_process(COMMAND ${GAME} --headless --scenario ${SCENARIO} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "hollowmarch --headless --scenario ${SCENARIO} exited with ${result}")
+endif()
 file(GLOB_RECURSE written ${DATA_HOME}/*)
 if(written)
-  message(FATAL_ERROR "a --frames run wrote into the data folder: ${written}")
+  message(FATAL_ERROR "a --frames or scenario run wrote into the data folder: ${written}")
 endif()
 
 # With --prefs naming a file, that file is the save and it is written.
