@@ -18,12 +18,24 @@ std::string ScenarioSceneProvider::canonical_name(std::string_view name) const {
   return game_ != nullptr ? game_->canonical_name(name) : std::string();
 }
 
+bool ScenarioSceneProvider::stand_in(const std::string_view name, const std::filesystem::path& file) {
+  const std::string canonical = game_ != nullptr ? game_->canonical_name(name) : std::string();
+  if (canonical.empty()) return false;
+  stand_ins_[canonical] = file.lexically_normal();
+  return true;
+}
+
+std::optional<std::string> ScenarioSceneProvider::file_of(const std::string& canonical_name) const {
+  if (const auto it = stand_ins_.find(canonical_name); it != stand_ins_.end()) return it->second.generic_string();
+  if (std::string_view(canonical_name).starts_with(kFilePrefix)) return canonical_name.substr(kFilePrefix.size());
+  return std::nullopt;
+}
+
 bool ScenarioSceneProvider::prepare(engine::World& world, const std::string& canonical_name) {
   prepared_file_.reset();
   bool prepared = false;
-  if (std::string_view(canonical_name).starts_with(kFilePrefix)) {
-    const std::string path = canonical_name.substr(kFilePrefix.size());
-    prepared_file_ = engine::check_scene(world, path, path);
+  if (const std::optional<std::string> path = file_of(canonical_name)) {
+    prepared_file_ = engine::check_scene(world, *path, *path);
     prepared = prepared_file_.has_value();
   } else {
     prepared = game_ != nullptr && game_->prepare(world, canonical_name);
@@ -33,10 +45,9 @@ bool ScenarioSceneProvider::prepare(engine::World& world, const std::string& can
 }
 
 bool ScenarioSceneProvider::build(engine::World& world, const std::string& canonical_name) {
-  if (std::string_view(canonical_name).starts_with(kFilePrefix)) {
+  if (const std::optional<std::string> path = file_of(canonical_name)) {
     if (!prepared_file_ && !prepare(world, canonical_name)) return false;
-    const std::string path = canonical_name.substr(kFilePrefix.size());
-    last_build_succeeded_ = engine::build_checked_scene(world, *prepared_file_, path);
+    last_build_succeeded_ = engine::build_checked_scene(world, *prepared_file_, *path);
     prepared_file_.reset();
   } else {
     last_build_succeeded_ = game_ != nullptr && game_->build(world, canonical_name);

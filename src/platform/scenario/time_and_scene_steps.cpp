@@ -73,6 +73,14 @@ void add_time_and_scene_steps(ScenarioSteps& steps) {
     }
     return StepOutcome::pass();
   });
+
+  steps.add("stand-in", [](ScenarioContext& context, const ScenarioStep& step) {
+    if (step.words.size() != 3) return StepOutcome::fail("expected: stand-in SCENE FILE");
+    if (!context.scenes().stand_in(step.words[1], context.script_folder() / step.words[2])) {
+      return StepOutcome::fail("'" + step.words[1] + "' is not a known scene");
+    }
+    return StepOutcome::pass();
+  });
 }
 
 }  // namespace hm::scenario
