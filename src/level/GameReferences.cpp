@@ -3,6 +3,7 @@
 #include "level/PlayerReferences.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
+#include "platform/fps/player_vitals.h"
 #include "platform/render/camera.h"
 #include "ui/GamePlayHud.h"
 #include "ui/MoveUiElemetToCorners.h"
@@ -37,7 +38,7 @@ Component* cached_or_search_named(Handle<Component>& cache, std::string_view typ
 
 }  // namespace
 
-Component* GameReferences::LocalPlayer() { return cached_or_search_named(m_Player, "PlayerVitals"); }
+fps::PlayerVitals* GameReferences::LocalPlayer() { return cached_or_search<fps::PlayerVitals>(m_Player); }
 
 UI_Controller* GameReferences::UIController() { return cached_or_search<UI_Controller>(uI_Controller); }
 

@@ -5,8 +5,8 @@
 // a search that finds nothing keeps nothing, so the next access searches again. Nothing clears the
 // caches: they live as long as the process.
 //
-// The framework's player (PlayerVitals) and the weapon assigner are found by their registered type
-// names, so the registry answers as soon as those components exist, and answers nothing before.
+// The weapon assigner is found by its registered type name, so the registry answers as soon as that
+// component exists, and answers nothing before.
 
 #include <string_view>
 
@@ -14,6 +14,9 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
+namespace hm::fps {
+class PlayerVitals;
+}
 namespace hm::render {
 class Camera;
 }
@@ -29,7 +32,7 @@ class GameReferences {
  public:
   GameReferences() = delete;
 
-  static engine::Component* LocalPlayer();  // the first "PlayerVitals" component
+  static fps::PlayerVitals* LocalPlayer();
   static UI_Controller* UIController();
   static engine::Component* Weapon_Assigner();  // the first "WeaponAssigner" component
   static MoveUiElemetToCorners* _MoveUiElemetToCorners();
