@@ -30,6 +30,8 @@ void NpcBrain::start() {
   home_ = transform().position();
   next_wander_time_ = world().clock().time() + idle_seconds;
   find_player();
+  // The brain owns the agent's pace from here on: at rest until it has somewhere to go.
+  set_speed(0.0f);
 }
 
 void NpcBrain::update() {

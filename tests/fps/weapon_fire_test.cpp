@@ -1,0 +1,191 @@
+// Player weapons: what a shot hands to the body part it hits, fire modes and rates, reload, auto-shoot,
+// melee swings.
+
+#include <gtest/gtest.h>
+
+#include "fps/combat_fixture.h"
+#include "platform/input/key.h"
+#include "platform/ui/image.h"
+
+namespace hm::fps {
+namespace {
+
+using combat_testing::CombatWorld;
+using combat_testing::RecordingHud;
+using combat_testing::RecordingPart;
+using input::MouseButton;
+
+class WeaponFire : public CombatWorld {
+ protected:
+  void hold_fire(float seconds) {
+    script->press(MouseButton::left);
+    run(seconds);
+    script->release(MouseButton::left);
+    run(kFrame);
+  }
+};
+
+TEST_F(WeaponFire, ShotAtABodyPartReachesItsReceiverWithThePlayerHitArguments) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
+  gun.damage = 40.0f;
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+  hold_fire(0.1f);
+
+  ASSERT_EQ(part.hits.size(), 1u);
+  const HitInfo& hit = part.hits.front();
+  EXPECT_FLOAT_EQ(hit.damage, 40.0f);
+  EXPECT_NEAR(hit.attack_direction.z, 1.0f, 1e-5f);
+  EXPECT_NEAR(hit.attacker_position.y, kEye.y, 1e-5f);
+  EXPECT_EQ(hit.attacker, gun.game_object().handle());
+  EXPECT_TRUE(hit.is_player);
+  EXPECT_FALSE(hit.is_explosion);
+  EXPECT_EQ(gun.bullets_left, 29);
+  EXPECT_GE(gun.game_object().get_component_in_parent<WeaponInventory>()->last_hit_time(), 0.0f);
+}
+
+TEST_F(WeaponFire, ShotAtADeadNpcsPartDeliversNoHit) {
+  make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
+  NpcDamage& npc = make_npc({0.0f, 0.0f, 6.0f}, 10.0f);
+  auto* part = npc.game_object().get_component_in_children<RecordingPart>();
+  npc.game_object().get_component<NpcBrain>()->set_enabled(false);
+  hold_fire(0.1f);
+  EXPECT_TRUE(part->hits.empty());
+}
+
+struct HoldCase {
+  WeaponState::FireMode mode;
+  int expected_shots;  // over one second of held trigger at 4 shots per second
+};
+
+class FireModes : public WeaponFire, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(FireModes, HeldTriggerFiresAsTheModeAllows) {
+  WeaponState& gun = make_gun(GetParam().mode, 4.0f);
+  gun.burst_shots = 3;
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+  hold_fire(1.0f);
+  EXPECT_EQ(static_cast<int>(part.hits.size()), GetParam().expected_shots);
+  EXPECT_EQ(gun.bullets_left, 30 - GetParam().expected_shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FireModes,
+                         ::testing::Values(HoldCase{WeaponState::FireMode::semi_automatic, 1},
+                                           HoldCase{WeaponState::FireMode::burst, 3},
+                                           HoldCase{WeaponState::FireMode::automatic, 4}));
+
+TEST_F(WeaponFire, AutomaticWeaponEmptiesItsClipAtItsRateThenReloadsFromTheReserve) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::automatic, 10.0f);
+  gun.bullets_per_clip = 5;
+  gun.bullets_left = 5;
+  gun.ammo = 7;
+  gun.reload_time = 1.0f;
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+
+  script->press(MouseButton::left);
+  run(0.45f);  // shots at 0, 0.1, 0.2, 0.3 and 0.4 s
+  EXPECT_EQ(part.hits.size(), 5u);
+  EXPECT_EQ(gun.bullets_left, 0);
+  EXPECT_TRUE(gun.is_reloading());
+  run(0.5f);
+  EXPECT_EQ(part.hits.size(), 5u) << "no shots while reloading";
+  run(0.6f);  // the reload ends 1 s after the last shot, and firing goes on
+  EXPECT_FALSE(gun.is_reloading());
+  EXPECT_EQ(gun.ammo, 2);
+  EXPECT_GT(part.hits.size(), 5u);
+}
+
+TEST_F(WeaponFire, EmptyWeaponWithNoReserveNeitherFiresNorReloads) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::automatic, 10.0f);
+  gun.bullets_left = 0;
+  gun.ammo = 0;
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+  hold_fire(0.5f);
+  EXPECT_TRUE(part.hits.empty());
+  EXPECT_FALSE(gun.is_reloading());
+}
+
+TEST_F(WeaponFire, ReloadKeyMovesOnlyWhatTheClipLacks) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
+  gun.bullets_left = 26;
+  gun.ammo = 10;
+  gun.reload_time = 0.5f;
+  script->press(input::Key::r);
+  run(0.6f);
+  EXPECT_EQ(gun.bullets_left, 30);
+  EXPECT_EQ(gun.ammo, 6);
+}
+
+TEST_F(WeaponFire, AutoShootFiresAtFleshUnderTheCrosshairAtItsRateAndTintsTheCrosshair) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::semi_automatic, 4.0f);
+  gun.auto_shoot = true;
+  engine::GameObject& hud_object = world.create_object("Crosshair");
+  auto& crosshair = hud_object.add_component<ui::Image>();
+  gun.crosshair = &crosshair;
+  static RecordingHud hud;
+  hud = RecordingHud{};
+  game_hooks().hud = [] { return static_cast<HudHook*>(&hud); };
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+
+  run(1.0f);
+  EXPECT_EQ(part.hits.size(), 4u);
+  EXPECT_EQ(crosshair.color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+  EXPECT_GT(hud.flesh_hits, 0);
+  EXPECT_EQ(hud.automatic_shots, 0) << "only automatic weapons report their shots by themselves";
+
+  part.game_object().set_active(false);
+  run(0.5f);
+  EXPECT_EQ(part.hits.size(), 4u);
+  EXPECT_EQ(crosshair.color, (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(WeaponFire, AutoShootingAutomaticWeaponTellsTheHudBeforeEachShotAndIgnoresOtherTags) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::automatic, 10.0f);
+  gun.auto_shoot = true;
+  static RecordingHud hud;
+  hud = RecordingHud{};
+  game_hooks().hud = [] { return static_cast<HudHook*>(&hud); };
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+  part.game_object().set_tag("Untagged");
+  run(0.5f);
+  EXPECT_TRUE(part.hits.empty());
+  EXPECT_GT(hud.other_hits, 0);
+
+  part.game_object().set_tag("Flesh");
+  run(0.5f);
+  EXPECT_EQ(hud.automatic_shots, static_cast<int>(part.hits.size()));
+  EXPECT_GE(part.hits.size(), 4u);
+}
+
+TEST_F(WeaponFire, MeleeBlowLandsAfterTheSwingDelayWithinItsReach) {
+  WeaponState& knife = make_gun(WeaponState::FireMode::semi_automatic, 2.0f);
+  knife.melee_swing_delay = 0.3f;
+  knife.range = 2.0f;
+  knife.damage = 35.0f;
+  RecordingPart& near_part = make_part({0.0f, kEye.y, 1.2f});
+  script->press(MouseButton::left);
+  run(0.2f);
+  EXPECT_TRUE(near_part.hits.empty());
+  run(0.2f);
+  ASSERT_EQ(near_part.hits.size(), 1u);
+  EXPECT_FLOAT_EQ(near_part.hits.front().damage, 35.0f);
+  EXPECT_EQ(knife.bullets_left, 30) << "melee uses no ammunition";
+
+  near_part.game_object().transform().set_position({0.0f, kEye.y, 4.0f});
+  script->release(MouseButton::left);
+  run(0.1f);
+  script->press(MouseButton::left);
+  run(0.5f);
+  EXPECT_EQ(near_part.hits.size(), 1u) << "out of reach";
+}
+
+TEST_F(WeaponFire, NothingFiresWhileTimeStandsStill) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::automatic, 10.0f);
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f});
+  world.clock().set_time_scale(0.0f);
+  hold_fire(0.5f);
+  EXPECT_TRUE(part.hits.empty());
+  EXPECT_EQ(gun.bullets_left, 30);
+}
+
+}  // namespace
+}  // namespace hm::fps
