@@ -38,11 +38,17 @@ Component* cached_or_search_named(Handle<Component>& cache, std::string_view typ
 
 }  // namespace
 
-fps::PlayerVitals* GameReferences::LocalPlayer() { return cached_or_search<fps::PlayerVitals>(m_Player); }
+fps::PlayerVitals* GameReferences::LocalPlayer() {
+  return cached_or_search<fps::PlayerVitals>(m_Player);
+}
 
-UI_Controller* GameReferences::UIController() { return cached_or_search<UI_Controller>(uI_Controller); }
+UI_Controller* GameReferences::UIController() {
+  return cached_or_search<UI_Controller>(uI_Controller);
+}
 
-Component* GameReferences::Weapon_Assigner() { return cached_or_search_named(weaponAssigner, "WeaponAssigner"); }
+Component* GameReferences::Weapon_Assigner() {
+  return cached_or_search_named(weaponAssigner, "WeaponAssigner");
+}
 
 MoveUiElemetToCorners* GameReferences::_MoveUiElemetToCorners() {
   return cached_or_search<MoveUiElemetToCorners>(moveUiElemetToCorners);
@@ -56,7 +62,9 @@ render::Camera* GameReferences::_MainCamera() {
   return found;
 }
 
-GamePlayHud* GameReferences::_GamePlayHud() { return cached_or_search<GamePlayHud>(gamePlayHud); }
+GamePlayHud* GameReferences::_GamePlayHud() {
+  return cached_or_search<GamePlayHud>(gamePlayHud);
+}
 
 PlayerReferences* GameReferences::_PlayerReferences() {
   return cached_or_search<PlayerReferences>(playerReferences);

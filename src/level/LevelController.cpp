@@ -84,7 +84,8 @@ void LevelController::start() {
     start_sequence(CutSceneWalkThrough(cutSceneTime));
   } else if (GamePlayHud* hud = GameReferences::_GamePlayHud()) {
     hud->FadeInFadeOutFunc();
-    if (PlayerReferences* references = GameReferences::_PlayerReferences()) set_active(references->player, true);
+    if (PlayerReferences* references = GameReferences::_PlayerReferences())
+      set_active(references->player, true);
     set_active(hud->UI, true);
   }
 
@@ -149,16 +150,22 @@ void LevelController::nextscene() {
   if (GamePlayHud* hud = gamePlayHud.get()) hud->levelcomplete();
 }
 
-void LevelController::FinalPositionArrived() { FinalPositionArrived(4.0f); }
+void LevelController::FinalPositionArrived() {
+  FinalPositionArrived(4.0f);
+}
 
 void LevelController::FinalPositionArrived(float wait) {
   if (GamePlayHud* hud = gamePlayHud.get()) hud->FadeInFadeOutFunc();
   start_sequence(LoadNextLevel(wait));
 }
 
-void LevelController::ChatLevelComplete() { FinalPositionArrived(4.0f); }
+void LevelController::ChatLevelComplete() {
+  FinalPositionArrived(4.0f);
+}
 
-void LevelController::LevelWin() { start_sequence(LoadNextLevel(2.0f)); }
+void LevelController::LevelWin() {
+  start_sequence(LoadNextLevel(2.0f));
+}
 
 void LevelController::LevelFailed() {
   if (GamePlayHud* hud = GameReferences::_GamePlayHud()) hud->FadeInFadeOutFunc();
@@ -226,7 +233,9 @@ Sequence LevelController::EndGame() {
   stop_all_sequences();
 }
 
-Sequence LevelController::LoadCurrentLevel(float waitTime) { co_await engine::wait_seconds(waitTime); }
+Sequence LevelController::LoadCurrentLevel(float waitTime) {
+  co_await engine::wait_seconds(waitTime);
+}
 
 // --- Helpers --------------------------------------------------------------------------------------
 

@@ -36,7 +36,7 @@ class LevelController : public engine::Component {
   bool dependOnZombiesKill = false;
   bool dependOnPickups = false;
   int itemsToPickCount = 0;
-  engine::ObjectHandle playerPosition;  // the start point: position and rotation for the player
+  engine::ObjectHandle playerPosition;      // the start point: position and rotation for the player
   engine::Handle<GamePlayHud> gamePlayHud;  // found at start
   engine::ObjectHandle gameEndTheme;
   bool isSliderNeeded = true;
@@ -69,7 +69,7 @@ class LevelController : public engine::Component {
  private:
   bool ShowZombiesLeft();  // false, with an error line, when no_of_zombies is not set
 
-  float currentLeftZombie = 0.0f;  // zombies left
+  float currentLeftZombie = 0.0f;   // zombies left
   bool sliderPanelRemoved = false;  // the start removed the slider's panel (isSliderNeeded off)
 };
 

@@ -4,6 +4,8 @@
 
 namespace hm::game {
 
-void PlayerReferences::start() { app::Application::set_target_frame_rate(kTargetFrameRate); }
+void PlayerReferences::start() {
+  app::Application::set_target_frame_rate(kTargetFrameRate);
+}
 
 }  // namespace hm::game

@@ -49,13 +49,15 @@ void register_level_types(engine::Registry& registry) {
       .operation("OneTaskCompleted", &LevelController::OneTaskCompleted)
       .operation("nextscene", &LevelController::nextscene)
       // Bindings pass the wait; the final-point trigger calls the no-argument form in code.
-      .operation("FinalPositionArrived", static_cast<void (LevelController::*)(float)>(&LevelController::FinalPositionArrived))
+      .operation("FinalPositionArrived",
+                 static_cast<void (LevelController::*)(float)>(&LevelController::FinalPositionArrived))
       .operation("ChatLevelComplete", &LevelController::ChatLevelComplete)
       .operation("LevelWin", &LevelController::LevelWin)
       .operation("LevelFailed", &LevelController::LevelFailed);
 
   fps::game_hooks().level_controller = []() -> engine::Component* {
-    return engine::World::has_current() ? engine::World::current().find_first_of_type<LevelController>() : nullptr;
+    return engine::World::has_current() ? engine::World::current().find_first_of_type<LevelController>()
+                                        : nullptr;
   };
 }
 

@@ -4,8 +4,12 @@
 
 namespace hm::game {
 
-void DisableUiAfterSomeTIme::on_enable() { invoke("DisableObject", timeToArrive); }
+void DisableUiAfterSomeTIme::on_enable() {
+  invoke("DisableObject", timeToArrive);
+}
 
-void DisableUiAfterSomeTIme::DisableObject() { game_object().set_active(false); }
+void DisableUiAfterSomeTIme::DisableObject() {
+  game_object().set_active(false);
+}
 
 }  // namespace hm::game

@@ -31,7 +31,9 @@ void fire_animate(const engine::Handle<animation::Animator>& animator) {
   if (animation::Animator* a = animator.get()) a->set_trigger("animate");
 }
 
-prefs::PreferenceStore& store() { return prefs::PreferenceStore::current(); }
+prefs::PreferenceStore& store() {
+  return prefs::PreferenceStore::current();
+}
 
 // Which environment belongs to a level: chapter 0 is levels 0 to 6, 1 is 7 and 8, 2 is 9 to 11,
 // 3 is 12 to 16; other levels have none.
@@ -46,10 +48,14 @@ int environment_of_level(int level) {
 // The next chapter's scene after the last level of chapters 0, 1 and 2; null for other levels.
 const char* next_chapter_scene(int level) {
   switch (level) {
-    case 6: return "Gameplay_2";
-    case 8: return "Gameplay_3";
-    case 11: return "Gameplay_4";
-    default: return nullptr;
+    case 6:
+      return "Gameplay_2";
+    case 8:
+      return "Gameplay_3";
+    case 11:
+      return "Gameplay_4";
+    default:
+      return nullptr;
   }
 }
 
@@ -60,7 +66,9 @@ constexpr float kOtherReticleScale = 0.78f;
 
 // --- Creation and the level build -----------------------------------------------------------------
 
-void GamePlayHud::awake() { CheckEnvironmentToLoad(); }
+void GamePlayHud::awake() {
+  CheckEnvironmentToLoad();
+}
 
 void GamePlayHud::start() {
   const int level = PlayerPrefLevelControllers::GetCurrentLevel();
@@ -116,15 +124,31 @@ void GamePlayHud::CheckEnvironmentToLoad() {
   world().clone(*Environments[chapter].get());
 }
 
-void GamePlayHud::AnimateButton(engine::Handle<animation::Animator> animator) { fire_animate(animator); }
-void GamePlayHud::AnimateJumpButton() { fire_animate(UiButtonJump); }
-void GamePlayHud::AnimateInventoryButton() { fire_animate(UiButtonInventory); }
-void GamePlayHud::AnimateAttackRButton() { fire_animate(UiButtonAttackRight); }
-void GamePlayHud::AnimateAttackLButton() { fire_animate(UiButtonAttackLeft); }
-void GamePlayHud::AnimateBuyButton() { fire_animate(UiButtonBuy); }
-void GamePlayHud::AnimateDefenceButton() { fire_animate(UiButtonDefence); }
+void GamePlayHud::AnimateButton(engine::Handle<animation::Animator> animator) {
+  fire_animate(animator);
+}
+void GamePlayHud::AnimateJumpButton() {
+  fire_animate(UiButtonJump);
+}
+void GamePlayHud::AnimateInventoryButton() {
+  fire_animate(UiButtonInventory);
+}
+void GamePlayHud::AnimateAttackRButton() {
+  fire_animate(UiButtonAttackRight);
+}
+void GamePlayHud::AnimateAttackLButton() {
+  fire_animate(UiButtonAttackLeft);
+}
+void GamePlayHud::AnimateBuyButton() {
+  fire_animate(UiButtonBuy);
+}
+void GamePlayHud::AnimateDefenceButton() {
+  fire_animate(UiButtonDefence);
+}
 
-void GamePlayHud::SetFirstTimeCounter() { store().set_int(PrefKeys::isFirstTime, 0); }
+void GamePlayHud::SetFirstTimeCounter() {
+  store().set_int(PrefKeys::isFirstTime, 0);
+}
 
 void GamePlayHud::SettingsPanelUpdate() {
   constexpr float kDefault = float_default_of(PrefKeys::CamSensitivityHorizontal);
@@ -132,20 +156,26 @@ void GamePlayHud::SettingsPanelUpdate() {
     s->set_value(store().get_float(PrefKeys::CamSensitivityHorizontal, kDefault));
   }
   if (ui::Slider* s = sensivityVerticalSlider.get()) {
-    s->set_value(store().get_float(PrefKeys::CamSensitivityVertical, float_default_of(PrefKeys::CamSensitivityVertical)));
+    s->set_value(store().get_float(PrefKeys::CamSensitivityVertical,
+                                   float_default_of(PrefKeys::CamSensitivityVertical)));
   }
 }
 
 void GamePlayHud::SetMoveSensitivityHorizontal(engine::Handle<ui::Slider> horizontalSlider) {
-  if (ui::Slider* s = horizontalSlider.get()) store().set_float(PrefKeys::CamSensitivityHorizontal, s->value());
+  if (ui::Slider* s = horizontalSlider.get())
+    store().set_float(PrefKeys::CamSensitivityHorizontal, s->value());
 }
 
 void GamePlayHud::SetMoveSensitivityVertical(engine::Handle<ui::Slider> verticalSlider) {
   if (ui::Slider* s = verticalSlider.get()) store().set_float(PrefKeys::CamSensitivityVertical, s->value());
 }
 
-void GamePlayHud::SetFlagMounted() { isHorseMounted = true; }
-void GamePlayHud::SetFlagUnMounted() { isHorseMounted = false; }
+void GamePlayHud::SetFlagMounted() {
+  isHorseMounted = true;
+}
+void GamePlayHud::SetFlagUnMounted() {
+  isHorseMounted = false;
+}
 
 void GamePlayHud::Cross() {
   world().clock().set_time_scale(1.0f);
@@ -159,7 +189,9 @@ void GamePlayHud::SetTimeScale(float timeScaleToSet) {
   invoke("InvokeTimeScale", 1.0f);
 }
 
-void GamePlayHud::InvokeTimeScale() { world().clock().set_time_scale(1.0f); }
+void GamePlayHud::InvokeTimeScale() {
+  world().clock().set_time_scale(1.0f);
+}
 
 void GamePlayHud::wait() {
   if (auto* weapon = dynamic_cast<fps::WeaponSlotHook*>(weapons.get())) weapon->set_owned(true);
@@ -180,7 +212,9 @@ void GamePlayHud::next() {
   if (scene != nullptr && world().load_scene(scene)) PlayerPrefLevelControllers::IncreaseLevel();
 }
 
-void GamePlayHud::ClearPlayPrefs() { store().delete_all(); }
+void GamePlayHud::ClearPlayPrefs() {
+  store().delete_all();
+}
 
 void GamePlayHud::levelcomplete() {
   set_active(levelcompletes, true);
@@ -201,7 +235,9 @@ engine::Sequence GamePlayHud::Wasted() {
   set_active(wasted, false);
 }
 
-void GamePlayHud::WastedSetActive() { set_active(wasted, true); }
+void GamePlayHud::WastedSetActive() {
+  set_active(wasted, true);
+}
 
 void GamePlayHud::ResumeFreePlayMode(int coinsToPay) {
   engine::GameObject* message = wastedText.get();
@@ -212,18 +248,26 @@ void GamePlayHud::ResumeFreePlayMode(int coinsToPay) {
   }
 }
 
-void GamePlayHud::rateus() { set_active(rateuspanel, true); }
+void GamePlayHud::rateus() {
+  set_active(rateuspanel, true);
+}
 
 void GamePlayHud::RateUs() {
   store().set_int(PrefKeys::rateUs, 1);
   net::open_url("market://details?id=" + std::string(app::Application::identifier()));
 }
 
-void GamePlayHud::Later() { set_active(rateuspanel, false); }
+void GamePlayHud::Later() {
+  set_active(rateuspanel, false);
+}
 
-void GamePlayHud::LoadSceneAsync(std::string sceneName) { world().load_scene(sceneName); }
+void GamePlayHud::LoadSceneAsync(std::string sceneName) {
+  world().load_scene(sceneName);
+}
 
-void GamePlayHud::LoadCurrentSceneAsync() { world().load_scene(world().active_scene_name()); }
+void GamePlayHud::LoadCurrentSceneAsync() {
+  world().load_scene(world().active_scene_name());
+}
 
 // --- The framework's weapon and weapon-inventory updates ----------------------------------------
 

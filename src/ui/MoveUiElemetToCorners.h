@@ -9,8 +9,8 @@ namespace hm::game {
 class MoveUiElemetToCorners : public engine::Component {
  public:
   engine::ObjectHandle targetPosition;  // the corner: a screen element whose position is the target
-  float timeToArrive = 0.0f;  // flight time, seconds
-  engine::ObjectHandle goldBarImages;  // the coin-bar picture shown when coins are collected
+  float timeToArrive = 0.0f;            // flight time, seconds
+  engine::ObjectHandle goldBarImages;   // the coin-bar picture shown when coins are collected
 
   // Moves this object to the current position of targetPosition over timeToArrive seconds, with the
   // tween facility's default easing.

@@ -9,6 +9,8 @@ void OnEnablePauseMenu::on_enable() {
   if (!gamePlayHud) gamePlayHud = world().find_first_of_type<GamePlayHud>();
 }
 
-void OnEnablePauseMenu::start() { gamePlayHud = world().find_first_of_type<GamePlayHud>(); }
+void OnEnablePauseMenu::start() {
+  gamePlayHud = world().find_first_of_type<GamePlayHud>();
+}
 
 }  // namespace hm::game

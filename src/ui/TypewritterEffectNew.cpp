@@ -22,10 +22,17 @@ CodePoint code_point_at(std::string_view text, std::size_t offset) {
   std::size_t length = 0;
   std::uint32_t minimum = 0;
   if (lead < 0x80) return {text.substr(offset, 1)};
-  if ((lead & 0xE0) == 0xC0) { length = 2; minimum = 0x80; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; minimum = 0x800; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; }
-  else return {text.substr(offset, 1), 1, true};
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    minimum = 0x10000;
+  } else
+    return {text.substr(offset, 1), 1, true};
   if (offset + length > text.size()) return {text.substr(offset, 1), 1, true};
   std::uint32_t value = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
@@ -68,7 +75,9 @@ void append_unit(std::string& out, std::string_view text, std::size_t unit) {
 
 }  // namespace
 
-void TypewritterEffectNew::awake() { m_label = game_object().get_component<ui::Text>(); }
+void TypewritterEffectNew::awake() {
+  m_label = game_object().get_component<ui::Text>();
+}
 
 void TypewritterEffectNew::on_enable() {
   if (timeScaleFlag) world().clock().set_time_scale(kTypingTimeScale);
@@ -114,7 +123,9 @@ void TypewritterEffectNew::ResetTyper() {
   m_partialUnits = 0;
 }
 
-void TypewritterEffectNew::DisablePanel() { start_sequence(DisablePanelAfterDelay()); }
+void TypewritterEffectNew::DisablePanel() {
+  start_sequence(DisablePanelAfterDelay());
+}
 
 engine::Sequence TypewritterEffectNew::DisablePanelAfterDelay() {
   co_await engine::wait_seconds(timeToDeactivate);

@@ -21,14 +21,14 @@ namespace hm::game {
 
 class TypewritterEffectNew : public engine::Component {
  public:
-  std::string m_text;  // the full text to reveal
-  engine::ObjectHandle panel;  // the chat panel; its animator shows and hides the window
-  float timeToDeactivate = 1.0f;  // delay of DisablePanel, seconds of game time
-  float m_characterInterval = 0.0f;  // seconds per revealed unit (the editor keeps 0.0001 to 0.1)
-  std::string m_partialText;  // revealed so far
+  std::string m_text;                  // the full text to reveal
+  engine::ObjectHandle panel;          // the chat panel; its animator shows and hides the window
+  float timeToDeactivate = 1.0f;       // delay of DisablePanel, seconds of game time
+  float m_characterInterval = 0.0f;    // seconds per revealed unit (the editor keeps 0.0001 to 0.1)
+  std::string m_partialText;           // revealed so far
   float m_cumulativeDeltaTime = 0.0f;  // time collected towards the next unit, seconds
-  bool flag = false;  // the whole text is shown
-  bool timeScaleFlag = true;  // enabling slows the game to kTypingTimeScale
+  bool flag = false;                   // the whole text is shown
+  bool timeScaleFlag = true;           // enabling slows the game to kTypingTimeScale
 
   void awake() override;
   void on_enable() override;
@@ -46,8 +46,8 @@ class TypewritterEffectNew : public engine::Component {
   engine::Sequence DisablePanelAfterDelay();
 
   engine::Handle<ui::Text> m_label;  // the Text on the same object, found at creation
-  std::size_t m_partialUnits = 0;  // UTF-16 units revealed (a half-revealed pair adds no bytes)
-  std::size_t m_partialBytes = 0;  // size of m_partialText when m_partialUnits was last right
+  std::size_t m_partialUnits = 0;    // UTF-16 units revealed (a half-revealed pair adds no bytes)
+  std::size_t m_partialBytes = 0;    // size of m_partialText when m_partialUnits was last right
 };
 
 }  // namespace hm::game

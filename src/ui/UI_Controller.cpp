@@ -55,7 +55,8 @@ engine::Sequence UI_Controller::ShowChatWindow(std::string chatString) {
 
 void UI_Controller::HideChatWindow() {
   const float t = world().clock().time();
-  if (static_cast<double>(timeLastClicked) + static_cast<double>(kHideGuardSeconds) >= static_cast<double>(t)) return;
+  if (static_cast<double>(timeLastClicked) + static_cast<double>(kHideGuardSeconds) >= static_cast<double>(t))
+    return;
   FireChatTrigger();
   if (TypewritterEffectNew* typer = typewritterEffect.get()) {
     typer->m_text.clear();
@@ -72,7 +73,8 @@ void UI_Controller::CheckLevelCompleteOnFinishChat() {
 }
 
 void UI_Controller::UpdateCoinsBar() {
-  if (ui::Text* text = coinText.get()) text->set_text(std::to_string(PlayerPrefLevelControllers::GetCoinsCount()));
+  if (ui::Text* text = coinText.get())
+    text->set_text(std::to_string(PlayerPrefLevelControllers::GetCoinsCount()));
 }
 
 void UI_Controller::SetWeaponImage(int id) {
@@ -81,7 +83,8 @@ void UI_Controller::SetWeaponImage(int id) {
     return;
   }
   set_active(weaponPickedPanel, true);
-  if (ui::Image* image = weaponImages[static_cast<std::size_t>(id)].get()) image->game_object().set_active(true);
+  if (ui::Image* image = weaponImages[static_cast<std::size_t>(id)].get())
+    image->game_object().set_active(true);
   lastImageActive = id;
   invoke("HideWeaponWindow", 2.0f);
 }
@@ -95,7 +98,9 @@ void UI_Controller::HideWeaponWindow() {
   set_active(weaponPickedPanel, false);
 }
 
-void UI_Controller::Restart() { world().load_scene(world().active_scene_name()); }
+void UI_Controller::Restart() {
+  world().load_scene(world().active_scene_name());
+}
 
 void UI_Controller::Home(std::string scenename) {
   ShowAd();

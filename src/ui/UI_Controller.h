@@ -24,7 +24,7 @@ class TypewritterEffectNew;
 class UI_Controller : public engine::Component {
  public:
   engine::ObjectHandle weaponPickedPanel;
-  std::vector<engine::Handle<ui::Image>> weaponImages;  // entry N pictures weapon number N
+  std::vector<engine::Handle<ui::Image>> weaponImages;     // entry N pictures weapon number N
   engine::Handle<TypewritterEffectNew> typewritterEffect;  // found on the first frame when not set
   engine::ObjectHandle chatCloseButton;
   engine::Handle<ui::Text> coinText;
@@ -54,7 +54,7 @@ class UI_Controller : public engine::Component {
 
   int lastImageActive = 0;
   engine::Handle<engine::Component> adscaling;  // the scene's "AdsCallingManager", found on the first frame
-  float timeLastClicked = 0.0f;  // game time of the last accepted hide
+  float timeLastClicked = 0.0f;                 // game time of the last accepted hide
 };
 
 }  // namespace hm::game

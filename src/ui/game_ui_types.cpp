@@ -118,7 +118,8 @@ void register_game_ui_types(engine::Registry& registry) {
       .field("timeToArrive", &DisableUiAfterSomeTIme::timeToArrive)
       .operation("DisableObject", &DisableUiAfterSomeTIme::DisableObject);
 
-  registry.component<OnEnablePauseMenu>("OnEnablePauseMenu").field("gamePlayHud", &OnEnablePauseMenu::gamePlayHud);
+  registry.component<OnEnablePauseMenu>("OnEnablePauseMenu")
+      .field("gamePlayHud", &OnEnablePauseMenu::gamePlayHud);
 
   registry.component<TimeScaleOnDisableEnable>("TimeScaleOnDisableEnable")
       .field("onEnableFlag", &TimeScaleOnDisableEnable::onEnableFlag)

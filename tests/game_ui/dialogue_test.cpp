@@ -31,7 +31,9 @@ class DialogueTest : public ChapterFixture {
     frame();
     return t;
   }
-  const std::string& label(const TypewritterEffectNew& t) const { return t.game_object().get_component<ui::Text>()->text(); }
+  const std::string& label(const TypewritterEffectNew& t) const {
+    return t.game_object().get_component<ui::Text>()->text();
+  }
 };
 
 TEST_F(DialogueTest, TheTypewriterRevealsTwoCharactersPerFrameAtTheFixedStep) {
@@ -191,7 +193,9 @@ TEST_F(DialogueTest, ThePickedWeaponPanelShowsTheWeaponsPictureForTwoSeconds) {
 }
 
 TEST_F(DialogueTest, PauseThenResumeStopsAndRestartsTimeAndAsksForAnAdOnPauseOnly) {
-  engine::Registry::instance().component<AdsStandIn>("AdsCallingManager").operation("showAdds", &AdsStandIn::showAdds);
+  engine::Registry::instance()
+      .component<AdsStandIn>("AdsCallingManager")
+      .operation("showAdds", &AdsStandIn::showAdds);
   GameObject& ads_object = world.create_object("Ads");
   auto& ads = ads_object.add_component<AdsStandIn>();
   world.keep_across_scene_loads(ads_object);

@@ -50,8 +50,8 @@ TEST_P(NextControl, LoadsTheNextChapterOnlyAfterAChaptersLastLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextControl,
                          ::testing::Values(NextCase{6, "Gameplay_2"}, NextCase{8, "Gameplay_3"},
-                                           NextCase{11, "Gameplay_4"}, NextCase{0, nullptr}, NextCase{7, nullptr},
-                                           NextCase{19, nullptr}));
+                                           NextCase{11, "Gameplay_4"}, NextCase{0, nullptr},
+                                           NextCase{7, nullptr}, NextCase{19, nullptr}));
 
 TEST_F(HudTest, NextKeepsTheLevelWhenTheNextChaptersSceneCannotLoad) {
   CodeScenes only_first;
@@ -78,10 +78,12 @@ TEST_P(ContinueForCoins, PaysAndClosesThePanelOrShowsTheMessage) {
   hud().ResumeFreePlayMode(100);
   EXPECT_EQ(PlayerPrefLevelControllers::GetCoinsCount(), c.paid ? 0 : c.balance);
   EXPECT_EQ(shown("Canvas/ContinuePanel"), !c.paid);
-  EXPECT_EQ(text_of("Canvas/ContinuePanel/WastedText"), c.paid ? "" : "You Don't Have enough Coins! Click on 'NO!' ");
+  EXPECT_EQ(text_of("Canvas/ContinuePanel/WastedText"),
+            c.paid ? "" : "You Don't Have enough Coins! Click on 'NO!' ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Balances, ContinueForCoins, ::testing::Values(CoinsCase{100, true}, CoinsCase{99, false}));
+INSTANTIATE_TEST_SUITE_P(Balances, ContinueForCoins,
+                         ::testing::Values(CoinsCase{100, true}, CoinsCase{99, false}));
 
 TEST_F(HudTest, TheSettingsPanelShowsTheStoredSensitivitiesOrTwo) {
   auto& h = world.create_object("Hud").add_component<GamePlayHud>();
@@ -136,10 +138,11 @@ TEST_P(EnvironmentSelection, ClonesTheChaptersEnvironmentWhereItsTemplateStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EnvironmentSelection,
-                         ::testing::Values(EnvironmentCase{0, 0}, EnvironmentCase{6, 0}, EnvironmentCase{7, 1},
-                                           EnvironmentCase{8, 1}, EnvironmentCase{9, 2}, EnvironmentCase{11, 2},
-                                           EnvironmentCase{12, 3}, EnvironmentCase{16, 3}, EnvironmentCase{17, -1},
-                                           EnvironmentCase{-1, -1}));
+                         ::testing::Values(EnvironmentCase{0, 0}, EnvironmentCase{6, 0},
+                                           EnvironmentCase{7, 1}, EnvironmentCase{8, 1},
+                                           EnvironmentCase{9, 2}, EnvironmentCase{11, 2},
+                                           EnvironmentCase{12, 3}, EnvironmentCase{16, 3},
+                                           EnvironmentCase{17, -1}, EnvironmentCase{-1, -1}));
 
 TEST_F(HudTest, LevelZeroKeepsTheTutorialCloseSignAndLevelSeventeenStillBuildsItsTemplate) {
   start_chapter(0);

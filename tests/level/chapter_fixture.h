@@ -36,7 +36,9 @@ using engine::World;
 // Scenes by name, matched without regard to case; each builds through its function.
 class CodeScenes : public engine::SceneProvider {
  public:
-  void add(std::string name, std::function<void(World&)> build) { scenes_.push_back({std::move(name), std::move(build)}); }
+  void add(std::string name, std::function<void(World&)> build) {
+    scenes_.push_back({std::move(name), std::move(build)});
+  }
   std::string canonical_name(std::string_view name) const override {
     for (const auto& scene : scenes_) {
       if (same(scene.name, name)) return scene.name;
@@ -60,7 +62,8 @@ class CodeScenes : public engine::SceneProvider {
   };
   static bool same(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
            });
   }
   std::vector<Scene> scenes_;
@@ -121,8 +124,12 @@ class ChapterFixture : public ::testing::Test {
     return c != nullptr ? c->game_object().name() : std::string();
   }
   const std::string& zombie_text() const { return text_of("Canvas/ZombieText"); }
-  float wave_value() const { return find_any("Canvas/WavePanel/WaveSlider")->get_component<ui::Slider>()->value(); }
-  const std::string& text_of(std::string_view path) const { return find_any(path)->get_component<ui::Text>()->text(); }
+  float wave_value() const {
+    return find_any("Canvas/WavePanel/WaveSlider")->get_component<ui::Slider>()->value();
+  }
+  const std::string& text_of(std::string_view path) const {
+    return find_any(path)->get_component<ui::Text>()->text();
+  }
 
   // Finds an object by path whether or not it is active.
   GameObject* find_any(std::string_view path) const {

@@ -25,7 +25,8 @@ TEST_F(LevelControllerTest, LevelStartPlacesThePlayerCountsZombiesAndFadesIn) {
   EXPECT_TRUE(Log::contains("fade"));
 }
 
-TEST_F(LevelControllerTest, TheThirdKillOfThreeWinsAndTheNextTemplateReplacesTheLevelFourSecondsAfterTheFade) {
+TEST_F(LevelControllerTest,
+       TheThirdKillOfThreeWinsAndTheNextTemplateReplacesTheLevelFourSecondsAfterTheFade) {
   start_chapter(2);
   kill(3);
   EXPECT_EQ(zombie_text(), "0");
@@ -229,7 +230,8 @@ TEST_F(LevelControllerTest, AKillWithoutAConfiguredSliderLowersTheCounterButCoun
   start_chapter(2);
   kill(1);
   EXPECT_EQ(zombie_text(), "0");
-  EXPECT_TRUE(Log::contains("LevelController: zombieWaveSlider is not set; the kill is not counted as a task"));
+  EXPECT_TRUE(
+      Log::contains("LevelController: zombieWaveSlider is not set; the kill is not counted as a task"));
   run_game_seconds(5.0f);
   EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), 2);
 }

@@ -1,8 +1,9 @@
+#include "platform/ui/gui.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/ui/gui.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/ui_fixture.h"

@@ -1,8 +1,9 @@
+#include "platform/ui/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/ui/tween.h"
 #include "ui/ui_fixture.h"
 
 namespace hm::ui::testing {
@@ -18,7 +19,8 @@ class TweenTest : public UiFixture {
 };
 
 TEST_F(TweenTest, EasingsStartAtZeroEndAtOneAndClampTheirInput) {
-  for (const Easing easing : {Easing::linear, Easing::ease_in_quad, Easing::ease_out_quad, Easing::ease_in_out_quad}) {
+  for (const Easing easing :
+       {Easing::linear, Easing::ease_in_quad, Easing::ease_out_quad, Easing::ease_in_out_quad}) {
     EXPECT_FLOAT_EQ(ease(easing, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(ease(easing, 1.0f), 1.0f);
     EXPECT_FLOAT_EQ(ease(easing, 2.0f), 1.0f);

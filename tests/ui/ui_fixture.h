@@ -62,7 +62,8 @@ class UiFixture : public ::testing::Test {
                   engine::GameObject* parent = nullptr, engine::Vec2 anchor = {0.5f, 0.5f}) {
     // In a batch, so that the placement of awake() sees the anchors set here.
     world.begin_batch();
-    engine::GameObject& object = world.create_object(name, parent != nullptr ? parent : &canvas->game_object());
+    engine::GameObject& object =
+        world.create_object(name, parent != nullptr ? parent : &canvas->game_object());
     auto& rect = object.add_component<UiRect>();
     rect.anchor_min = anchor;
     rect.anchor_max = anchor;

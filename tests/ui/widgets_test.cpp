@@ -58,7 +58,7 @@ TEST_F(WidgetsTest, ASlidersFillAndHandleFollowItsValue) {
   s.handle_rect = &handle;
   s.set_value(0.25f);
   frame();
-  EXPECT_FLOAT_EQ(fill.screen_rect().size.x, 50.0f);       // a quarter of 200 pixels
+  EXPECT_FLOAT_EQ(fill.screen_rect().size.x, 50.0f);  // a quarter of 200 pixels
   EXPECT_FLOAT_EQ(handle.screen_rect().min.x, 540.0f + 50.0f - 5.0f);
 }
 

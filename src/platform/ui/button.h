@@ -11,8 +11,8 @@ namespace hm::ui {
 
 class Button : public engine::Component {
  public:
-  bool interactable = true;                 // false: taps and presses do nothing
-  std::vector<engine::Binding> on_click;    // run in order on each press
+  bool interactable = true;               // false: taps and presses do nothing
+  std::vector<engine::Binding> on_click;  // run in order on each press
 
   // Runs on_click when the button is interactable, enabled and on an active object. Operation
   // "Press". Returns whether the press was taken.

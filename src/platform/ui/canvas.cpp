@@ -20,16 +20,23 @@ engine::Vec2 screen_size() {
 
 }  // namespace
 
-void Canvas::on_enable() { enabled_canvases().add(*this, list_slot_); }
+void Canvas::on_enable() {
+  enabled_canvases().add(*this, list_slot_);
+}
 
-void Canvas::on_disable() { enabled_canvases().remove(list_slot_); }
+void Canvas::on_disable() {
+  enabled_canvases().remove(list_slot_);
+}
 
-const std::vector<Canvas*>& Canvas::all_enabled() { return enabled_canvases().items(); }
+const std::vector<Canvas*>& Canvas::all_enabled() {
+  return enabled_canvases().items();
+}
 
 float Canvas::scale_factor() const {
   if (scale_mode == ScaleMode::constant_pixel_size) return 1.0f;
   const engine::Vec2 reference = reference_resolution;
-  if (!(reference.x > 0.0f) || !(reference.y > 0.0f) || !std::isfinite(reference.x) || !std::isfinite(reference.y)) {
+  if (!(reference.x > 0.0f) || !(reference.y > 0.0f) || !std::isfinite(reference.x) ||
+      !std::isfinite(reference.y)) {
     return 1.0f;
   }
   const engine::Vec2 screen = screen_size();
@@ -51,11 +58,13 @@ void Canvas::apply_placement() const {
   const float scale = scale_factor();
   placement.set_position(engine::Vec3::zero());
   placement.set_rotation(engine::Quat::identity());
-  const engine::Vec3 parent_scale =
-      placement.parent_transform() != nullptr ? placement.parent_transform()->lossy_scale() : engine::Vec3::one();
+  const engine::Vec3 parent_scale = placement.parent_transform() != nullptr
+                                        ? placement.parent_transform()->lossy_scale()
+                                        : engine::Vec3::one();
   // A canvas is normally a root; under a scaled parent its own scale makes up the difference.
   const auto share = [](float wanted, float parent) { return parent != 0.0f ? wanted / parent : wanted; };
-  placement.set_local_scale({share(scale, parent_scale.x), share(scale, parent_scale.y), share(1.0f, parent_scale.z)});
+  placement.set_local_scale(
+      {share(scale, parent_scale.x), share(scale, parent_scale.y), share(1.0f, parent_scale.z)});
 }
 
 }  // namespace hm::ui

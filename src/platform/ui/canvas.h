@@ -20,7 +20,8 @@ class Canvas : public engine::Component {
   // How canvas units turn into screen pixels.
   enum class ScaleMode {
     constant_pixel_size,     // one canvas unit is one screen pixel
-    scale_with_screen_size,  // the reference resolution is stretched to the screen (see match_width_or_height)
+    scale_with_screen_size,  // the reference resolution is stretched to the screen (see
+                             // match_width_or_height)
   };
 
   ScaleMode scale_mode = ScaleMode::scale_with_screen_size;

@@ -24,14 +24,18 @@ void Dropdown::set_options(std::vector<std::string> options) {
   show_caption();
 }
 
-void Dropdown::set_value(const int index) { apply(index, true); }
+void Dropdown::set_value(const int index) {
+  apply(index, true);
+}
 
-void Dropdown::set_value_without_notify(const int index) { apply(index, false); }
+void Dropdown::set_value_without_notify(const int index) {
+  apply(index, false);
+}
 
 bool Dropdown::apply(const int index, const bool notify) {
   if (index < 0 || static_cast<std::size_t>(index) >= options_.size()) {
-    engine::Log::error("Dropdown on \"" + game_object().name() + "\": refused option " + std::to_string(index) +
-                       " of " + std::to_string(options_.size()));
+    engine::Log::error("Dropdown on \"" + game_object().name() + "\": refused option " +
+                       std::to_string(index) + " of " + std::to_string(options_.size()));
     return false;
   }
   if (index == value_) return false;

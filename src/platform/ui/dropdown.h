@@ -20,11 +20,11 @@ class Text;
 
 class Dropdown : public engine::Component {
  public:
-  bool interactable = true;           // false: taps do nothing (set_value still works)
-  engine::Handle<Text> caption_text;  // shows the chosen option's text; optional
-  float item_height = 30.0f;          // height of one entry of the open list, canvas units
-  int item_font_size = 14;            // canvas units
-  engine::Color item_color{1.0f, 1.0f, 1.0f, 1.0f};       // background of an entry
+  bool interactable = true;                          // false: taps do nothing (set_value still works)
+  engine::Handle<Text> caption_text;                 // shows the chosen option's text; optional
+  float item_height = 30.0f;                         // height of one entry of the open list, canvas units
+  int item_font_size = 14;                           // canvas units
+  engine::Color item_color{1.0f, 1.0f, 1.0f, 1.0f};  // background of an entry
   engine::Color item_text_color{0.2f, 0.2f, 0.2f, 1.0f};  // text of an entry
   // Run in order after each change of the chosen index, each with the argument written in its
   // binding. An operation that needs the index takes the drop-down (or its object) and reads value().

@@ -16,19 +16,25 @@ GuiRecorder* recorder() {
 
 }  // namespace
 
-void Gui::box(const GuiRect& rect, const std::string_view text) { box(rect, text, skin().box); }
+void Gui::box(const GuiRect& rect, const std::string_view text) {
+  box(rect, text, skin().box);
+}
 
 void Gui::box(const GuiRect& rect, const std::string_view text, const GuiStyle& style) {
   if (GuiRecorder* gui = recorder()) gui->record(GuiControlKind::box, rect, text, style);
 }
 
-void Gui::label(const GuiRect& rect, const std::string_view text) { label(rect, text, skin().label); }
+void Gui::label(const GuiRect& rect, const std::string_view text) {
+  label(rect, text, skin().label);
+}
 
 void Gui::label(const GuiRect& rect, const std::string_view text, const GuiStyle& style) {
   if (GuiRecorder* gui = recorder()) gui->record(GuiControlKind::label, rect, text, style);
 }
 
-bool Gui::button(const GuiRect& rect, const std::string_view text) { return button(rect, text, skin().button); }
+bool Gui::button(const GuiRect& rect, const std::string_view text) {
+  return button(rect, text, skin().button);
+}
 
 bool Gui::button(const GuiRect& rect, const std::string_view text, const GuiStyle& style) {
   GuiRecorder* gui = recorder();
@@ -46,7 +52,8 @@ bool Gui::toggle(const GuiRect& rect, const bool on, const std::string_view text
   return gui->take_click(gui->record(GuiControlKind::toggle, rect, text, style, on)) ? !on : on;
 }
 
-float Gui::horizontal_slider(const GuiRect& rect, const float value, const float left_value, const float right_value) {
+float Gui::horizontal_slider(const GuiRect& rect, const float value, const float left_value,
+                             const float right_value) {
   if (!std::isfinite(left_value) || !std::isfinite(right_value)) {
     engine::Log::error("Gui: a horizontal slider needs finite ends");
     return value;
@@ -56,8 +63,8 @@ float Gui::horizontal_slider(const GuiRect& rect, const float value, const float
   const float shown = std::isnan(value) ? left_value : engine::clamp(value, low, high);
   GuiRecorder* gui = recorder();
   if (gui == nullptr) return shown;
-  const std::size_t index =
-      gui->record(GuiControlKind::horizontal_slider, rect, {}, skin().horizontal_slider, false, shown, left_value, right_value);
+  const std::size_t index = gui->record(GuiControlKind::horizontal_slider, rect, {}, skin().horizontal_slider,
+                                        false, shown, left_value, right_value);
   return gui->take_slider_value(index).value_or(shown);
 }
 

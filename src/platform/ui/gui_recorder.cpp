@@ -50,7 +50,8 @@ void GuiRecorder::end_area() {
 }
 
 TextSpan GuiRecorder::store(const std::string_view text) {
-  const TextSpan span{static_cast<std::uint32_t>(recording_.strings.size()), static_cast<std::uint32_t>(text.size())};
+  const TextSpan span{static_cast<std::uint32_t>(recording_.strings.size()),
+                      static_cast<std::uint32_t>(text.size())};
   recording_.strings.append(text);
   return span;
 }
@@ -65,8 +66,8 @@ std::uint16_t GuiRecorder::occurrence_of(const GuiControlKind kind, const std::s
 }
 
 std::size_t GuiRecorder::record(const GuiControlKind kind, const GuiRect& rect, const std::string_view label,
-                                const GuiStyle& style, const bool on, const float value, const float min_value,
-                                const float max_value) {
+                                const GuiStyle& style, const bool on, const float value,
+                                const float min_value, const float max_value) {
   const GuiRect area = areas_.empty() ? screen_rect() : areas_.back();
   GuiControl control;
   control.kind = kind;
@@ -82,7 +83,8 @@ std::size_t GuiRecorder::record(const GuiControlKind kind, const GuiRect& rect, 
 
   const bool pressed = pressed_.has_value() && pressed_->kind == kind && pressed_->label == label &&
                        pressed_->occurrence == control.occurrence;
-  const bool hovered = enabled_ && pointer_.has_value() && control.rect.contains(*pointer_) && control.clip.contains(*pointer_);
+  const bool hovered = enabled_ && pointer_.has_value() && control.rect.contains(*pointer_) &&
+                       control.clip.contains(*pointer_);
   const GuiStyleState& state = (pressed || on) ? style.active : hovered ? style.hover : style.normal;
   control.text_color = tinted(state.text_color, tint_);
   control.background = tinted(state.background, tint_);
@@ -157,7 +159,8 @@ GuiRecorder::ControlKey GuiRecorder::key_of(const GuiControl& control) const {
   return {control.kind, std::string(text(control.label)), control.occurrence};
 }
 
-void GuiRecorder::queue(const GuiControl& control, const bool click, const std::optional<float> slider_value) {
+void GuiRecorder::queue(const GuiControl& control, const bool click,
+                        const std::optional<float> slider_value) {
   pending_.push_back({key_of(control), ended_passes_, click, slider_value});
 }
 
@@ -175,7 +178,8 @@ bool GuiRecorder::click(const std::string_view label) {
 
 const GuiControl* GuiRecorder::control_at(const engine::Vec2 gui_point) const {
   for (auto it = last_.controls.rbegin(); it != last_.controls.rend(); ++it) {
-    if (interactive(it->kind) && it->enabled && it->rect.contains(gui_point) && it->clip.contains(gui_point)) {
+    if (interactive(it->kind) && it->enabled && it->rect.contains(gui_point) &&
+        it->clip.contains(gui_point)) {
       return &*it;
     }
   }
@@ -183,7 +187,8 @@ const GuiControl* GuiRecorder::control_at(const engine::Vec2 gui_point) const {
 }
 
 float GuiRecorder::slider_value_at(const GuiControl& slider, const engine::Vec2 gui_point) const {
-  const float fraction = slider.rect.width > 0.0f ? engine::clamp01((gui_point.x - slider.rect.x) / slider.rect.width) : 0.0f;
+  const float fraction =
+      slider.rect.width > 0.0f ? engine::clamp01((gui_point.x - slider.rect.x) / slider.rect.width) : 0.0f;
   return slider.min_value + (slider.max_value - slider.min_value) * fraction;
 }
 
@@ -191,7 +196,8 @@ bool GuiRecorder::pointer_down(const engine::Vec2 gui_point) {
   pressed_.reset();
   if (const GuiControl* control = control_at(gui_point)) {
     pressed_ = key_of(*control);
-    if (control->kind == GuiControlKind::horizontal_slider) queue(*control, false, slider_value_at(*control, gui_point));
+    if (control->kind == GuiControlKind::horizontal_slider)
+      queue(*control, false, slider_value_at(*control, gui_point));
     return true;
   }
   // Boxes and labels take no input but still cover what lies below them.
@@ -202,13 +208,15 @@ bool GuiRecorder::pointer_down(const engine::Vec2 gui_point) {
 
 void GuiRecorder::pointer_held(const engine::Vec2 gui_point) {
   if (!pressed_ || pressed_->kind != GuiControlKind::horizontal_slider) return;
-  if (const GuiControl* slider = find_in_last(*pressed_)) queue(*slider, false, slider_value_at(*slider, gui_point));
+  if (const GuiControl* slider = find_in_last(*pressed_))
+    queue(*slider, false, slider_value_at(*slider, gui_point));
 }
 
 void GuiRecorder::pointer_up(const engine::Vec2 gui_point) {
   if (!pressed_) return;
   const GuiControl* under = control_at(gui_point);
-  if (under != nullptr && under->kind != GuiControlKind::horizontal_slider && matches(*pressed_, *under, last_)) {
+  if (under != nullptr && under->kind != GuiControlKind::horizontal_slider &&
+      matches(*pressed_, *under, last_)) {
     queue(*under, true, std::nullopt);
   }
   pressed_.reset();

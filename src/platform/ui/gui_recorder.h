@@ -104,8 +104,8 @@ class GuiRecorder {
   Pass recording_;
   Pass last_;
   std::vector<PendingInput> pending_;
-  std::uint64_t ended_passes_ = 0;  // also the index of the pass being recorded
-  std::optional<ControlKey> pressed_;   // the interactive control the pointer went down on
+  std::uint64_t ended_passes_ = 0;     // also the index of the pass being recorded
+  std::optional<ControlKey> pressed_;  // the interactive control the pointer went down on
   std::optional<engine::Vec2> pointer_;
 };
 

@@ -26,9 +26,9 @@ GuiSkin::GuiSkin()
       label(style(kNone, kNone, kNone, TextAlignment::upper_left)),
       toggle(style({0.3f, 0.3f, 0.3f, 0.9f}, {0.4f, 0.4f, 0.4f, 0.9f}, {0.2f, 0.5f, 0.2f, 0.9f},
                    TextAlignment::middle_left)),
-      horizontal_slider(style({0.15f, 0.15f, 0.15f, 0.9f}, {0.15f, 0.15f, 0.15f, 0.9f}, {0.15f, 0.15f, 0.15f, 0.9f},
-                              TextAlignment::middle_center)),
-      horizontal_slider_thumb(style({0.6f, 0.6f, 0.6f, 1.0f}, {0.75f, 0.75f, 0.75f, 1.0f}, {0.9f, 0.9f, 0.9f, 1.0f},
-                                    TextAlignment::middle_center)) {}
+      horizontal_slider(style({0.15f, 0.15f, 0.15f, 0.9f}, {0.15f, 0.15f, 0.15f, 0.9f},
+                              {0.15f, 0.15f, 0.15f, 0.9f}, TextAlignment::middle_center)),
+      horizontal_slider_thumb(style({0.6f, 0.6f, 0.6f, 1.0f}, {0.75f, 0.75f, 0.75f, 1.0f},
+                                    {0.9f, 0.9f, 0.9f, 1.0f}, TextAlignment::middle_center)) {}
 
 }  // namespace hm::ui

@@ -10,7 +10,8 @@ namespace hm::ui {
 
 void Image::set_fill_amount(const float amount) {
   if (std::isnan(amount)) {
-    engine::Log::error("Image on \"" + game_object().name() + "\": refused a fill amount that is not a number");
+    engine::Log::error("Image on \"" + game_object().name() +
+                       "\": refused a fill amount that is not a number");
     return;
   }
   fill_amount_ = engine::clamp01(amount);

@@ -19,7 +19,9 @@ bool reversed(const Slider::Direction direction) {
   return direction == Slider::Direction::right_to_left || direction == Slider::Direction::top_to_bottom;
 }
 
-float& axis_of(engine::Vec2& v, const bool x) { return x ? v.x : v.y; }
+float& axis_of(engine::Vec2& v, const bool x) {
+  return x ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -29,8 +31,9 @@ void Slider::awake() {
     min_value_ = 0.0f;
     max_value_ = 1.0f;
   } else if (min_value_ > max_value_) {
-    engine::Log::error("Slider on \"" + game_object().name() + "\": the minimum " + std::to_string(min_value_) +
-                       " lies above the maximum " + std::to_string(max_value_) + "; the two are swapped");
+    engine::Log::error("Slider on \"" + game_object().name() + "\": the minimum " +
+                       std::to_string(min_value_) + " lies above the maximum " + std::to_string(max_value_) +
+                       "; the two are swapped");
     std::swap(min_value_, max_value_);
   }
   const float scene_value = value_;
@@ -45,9 +48,13 @@ float Slider::normalized_value() const {
   return engine::clamp01((value_ - min_value_) / range);
 }
 
-void Slider::set_value(const float value) { apply(value, true); }
+void Slider::set_value(const float value) {
+  apply(value, true);
+}
 
-void Slider::set_value_without_notify(const float value) { apply(value, false); }
+void Slider::set_value_without_notify(const float value) {
+  apply(value, false);
+}
 
 void Slider::set_normalized_value(const float fraction) {
   if (std::isnan(fraction)) {
@@ -59,8 +66,8 @@ void Slider::set_normalized_value(const float fraction) {
 
 bool Slider::set_range(const float min_value, const float max_value) {
   if (!std::isfinite(min_value) || !std::isfinite(max_value) || min_value > max_value) {
-    engine::Log::error("Slider on \"" + game_object().name() + "\": refused the range " + std::to_string(min_value) +
-                       " to " + std::to_string(max_value));
+    engine::Log::error("Slider on \"" + game_object().name() + "\": refused the range " +
+                       std::to_string(min_value) + " to " + std::to_string(max_value));
     return false;
   }
   min_value_ = min_value;

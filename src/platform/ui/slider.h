@@ -23,8 +23,8 @@ class Slider : public engine::Component {
   enum class Direction { left_to_right, right_to_left, bottom_to_top, top_to_bottom };
 
   Direction direction = Direction::left_to_right;
-  bool whole_numbers = false;   // values are rounded to whole numbers
-  bool interactable = true;     // false: drags do nothing (set_value still works)
+  bool whole_numbers = false;          // values are rounded to whole numbers
+  bool interactable = true;            // false: drags do nothing (set_value still works)
   engine::Handle<UiRect> fill_rect;    // stretched from the start to the value; optional
   engine::Handle<UiRect> handle_rect;  // moved to the value; optional
   // Run in order after each change of value, each with the argument written in its binding. An

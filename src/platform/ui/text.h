@@ -15,8 +15,8 @@ namespace hm::ui {
 
 class Text : public engine::Component {
  public:
-  std::string font;        // font asset path under assets/; empty: the default font
-  int font_size = 14;      // canvas units (reference pixels)
+  std::string font;    // font asset path under assets/; empty: the default font
+  int font_size = 14;  // canvas units (reference pixels)
   engine::Color color{0.2f, 0.2f, 0.2f, 1.0f};
   TextAlignment alignment = TextAlignment::upper_left;
   bool raycast_target = true;  // takes the pointer (and so blocks what lies below)

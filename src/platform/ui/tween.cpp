@@ -10,7 +10,9 @@
 namespace hm::ui {
 namespace {
 
-bool finite(const engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const engine::Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -29,10 +31,11 @@ float ease(const Easing easing, const float t) {
   return s;
 }
 
-Tween* Tween::move_to(engine::GameObject& object, const engine::Vec3 target, const float seconds, const Easing easing,
-                      std::function<void()> on_arrival) {
+Tween* Tween::move_to(engine::GameObject& object, const engine::Vec3 target, const float seconds,
+                      const Easing easing, std::function<void()> on_arrival) {
   if (!finite(target) || std::isnan(seconds)) {
-    engine::Log::error("Tween: refused a move of \"" + object.name() + "\" to a position or over a time that is not a number");
+    engine::Log::error("Tween: refused a move of \"" + object.name() +
+                       "\" to a position or over a time that is not a number");
     return nullptr;
   }
   Tween* tween = object.get_component<Tween>();
@@ -41,7 +44,8 @@ Tween* Tween::move_to(engine::GameObject& object, const engine::Vec3 target, con
   return tween;
 }
 
-void Tween::begin(const engine::Vec3 target, const float seconds, const Easing easing, std::function<void()> on_arrival) {
+void Tween::begin(const engine::Vec3 target, const float seconds, const Easing easing,
+                  std::function<void()> on_arrival) {
   from_ = transform().position();
   target_ = target;
   seconds_ = seconds;

@@ -18,9 +18,9 @@ namespace hm::ui {
 
 // How a tween spreads its way over its time: the share of the way done at a share t of the time.
 enum class Easing {
-  linear,          // t
-  ease_in_quad,    // t^2: starts slowly
-  ease_out_quad,   // 1 - (1 - t)^2: arrives slowly; the default
+  linear,         // t
+  ease_in_quad,   // t^2: starts slowly
+  ease_out_quad,  // 1 - (1 - t)^2: arrives slowly; the default
   ease_in_out_quad,
 };
 
@@ -51,8 +51,8 @@ class Tween : public engine::Component {
 
   engine::Vec3 from_;
   engine::Vec3 target_;
-  double elapsed_ = 0.0;    // game time moved so far, seconds
-  float seconds_ = 0.0f;    // game time the whole way takes
+  double elapsed_ = 0.0;           // game time moved so far, seconds
+  float seconds_ = 0.0f;           // game time the whole way takes
   std::uint64_t start_frame_ = 0;  // the frame of move_to, which adds no time
   Easing easing_ = kDefaultEasing;
   std::function<void()> on_arrival_;

@@ -58,14 +58,14 @@ enum class UiDrawKind : std::uint8_t {
 
 struct UiDrawCommand {
   UiDrawKind kind = UiDrawKind::rect;
-  GuiRect rect;                      // where, draw pixels
-  GuiRect clip;                      // nothing is drawn outside it, draw pixels
-  engine::Color color;               // multiplies the texture or the glyphs
-  TextSpan asset;                    // texture or font path under assets/; empty for the default
+  GuiRect rect;                        // where, draw pixels
+  GuiRect clip;                        // nothing is drawn outside it, draw pixels
+  engine::Color color;                 // multiplies the texture or the glyphs
+  TextSpan asset;                      // texture or font path under assets/; empty for the default
   GuiRect uv{0.0f, 0.0f, 1.0f, 1.0f};  // part of the texture shown, fractions, top-left origin
-  float radial_fill = 1.0f;          // rect: the share of a clockwise fill from the top still shown, 0..1
-  TextSpan text;                     // text: the characters, UTF-8
-  float font_size = 14.0f;           // text: pixels
+  float radial_fill = 1.0f;            // rect: the share of a clockwise fill from the top still shown, 0..1
+  TextSpan text;                       // text: the characters, UTF-8
+  float font_size = 14.0f;             // text: pixels
   TextAlignment alignment = TextAlignment::upper_left;  // text: placement inside `rect`
 };
 
@@ -104,7 +104,9 @@ class UiDrawList {
 
   const std::vector<UiDrawCommand>& commands() const { return commands_; }
   // The characters of a span of this list (valid until the next clear).
-  std::string_view view(const TextSpan& span) const { return std::string_view(strings_).substr(span.offset, span.length); }
+  std::string_view view(const TextSpan& span) const {
+    return std::string_view(strings_).substr(span.offset, span.length);
+  }
 
  private:
   TextSpan store(std::string_view text) {

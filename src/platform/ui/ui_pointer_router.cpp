@@ -58,12 +58,13 @@ void drag_slider(Slider& slider, const engine::Vec2 point) {
   const UiRect* rect = slider.game_object().get_component<UiRect>();
   if (rect == nullptr) return;
   const ScreenRect area = rect->screen_rect();
-  const bool along_x =
-      slider.direction == Slider::Direction::left_to_right || slider.direction == Slider::Direction::right_to_left;
+  const bool along_x = slider.direction == Slider::Direction::left_to_right ||
+                       slider.direction == Slider::Direction::right_to_left;
   const float extent = along_x ? area.size.x : area.size.y;
   if (!(extent > 0.0f)) return;
   float fraction = along_x ? (point.x - area.min.x) / extent : (point.y - area.min.y) / extent;
-  if (slider.direction == Slider::Direction::right_to_left || slider.direction == Slider::Direction::top_to_bottom) {
+  if (slider.direction == Slider::Direction::right_to_left ||
+      slider.direction == Slider::Direction::top_to_bottom) {
     fraction = 1.0f - fraction;
   }
   slider.set_normalized_value(fraction);
@@ -159,7 +160,8 @@ bool UiPointerRouter::pick_from_open_dropdown(const UiSceneWalk& scene, const en
       return true;
     }
   }
-  for (const int index : open) scene.elements()[static_cast<std::size_t>(index)].dropdown->set_expanded(false);
+  for (const int index : open)
+    scene.elements()[static_cast<std::size_t>(index)].dropdown->set_expanded(false);
   return true;
 }
 

@@ -25,7 +25,7 @@ struct PointerEvent {
   std::int64_t pointer = 0;  // -1 for the mouse, else the touch id
   engine::Vec2 position;     // pixels from the bottom-left corner
   Phase phase = Phase::down;
-  bool consumed = false;     // taken by the immediate-mode GUI
+  bool consumed = false;  // taken by the immediate-mode GUI
 };
 
 class UiPointerRouter {

@@ -10,8 +10,12 @@
 namespace hm::ui {
 namespace {
 
-engine::Vec2 times(engine::Vec2 a, engine::Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
+engine::Vec2 times(engine::Vec2 a, engine::Vec2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
+engine::Vec2 xy(engine::Vec3 v) {
+  return {v.x, v.y};
+}
 
 // The parent's rectangle in its own units: bottom-left corner and size.
 struct ParentRect {
@@ -55,10 +59,13 @@ void UiRect::set_anchored_position(const engine::Vec2 position) {
   if (!placed_) return;
   engine::Transform& placement = transform();
   const engine::Vec3 local = placement.local_position();
-  placement.set_local_position({applied_anchor_point_.x + position.x, applied_anchor_point_.y + position.y, local.z});
+  placement.set_local_position(
+      {applied_anchor_point_.x + position.x, applied_anchor_point_.y + position.y, local.z});
 }
 
-engine::Vec2 UiRect::size() const { return size_delta + times(anchor_max - anchor_min, parent_size()); }
+engine::Vec2 UiRect::size() const {
+  return size_delta + times(anchor_max - anchor_min, parent_size());
+}
 
 ScreenRect UiRect::screen_rect() const {
   const engine::Transform& placement = transform();
@@ -98,7 +105,9 @@ void UiRect::follow_parent() {
   anchored_position_ = xy(placement.local_position()) - applied_anchor_point_;
 }
 
-engine::Vec2 UiRect::parent_size() const { return parent_rect_of(transform()).size; }
+engine::Vec2 UiRect::parent_size() const {
+  return parent_rect_of(transform()).size;
+}
 
 engine::Vec2 UiRect::anchor_point() const {
   const ParentRect parent = parent_rect_of(transform());

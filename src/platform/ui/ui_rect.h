@@ -26,9 +26,9 @@ namespace hm::ui {
 
 class UiRect : public engine::Component {
  public:
-  engine::Vec2 anchor_min{0.5f, 0.5f};  // fractions of the parent's rectangle
-  engine::Vec2 anchor_max{0.5f, 0.5f};  // fractions of the parent's rectangle
-  engine::Vec2 pivot{0.5f, 0.5f};       // fractions of this rectangle
+  engine::Vec2 anchor_min{0.5f, 0.5f};      // fractions of the parent's rectangle
+  engine::Vec2 anchor_max{0.5f, 0.5f};      // fractions of the parent's rectangle
+  engine::Vec2 pivot{0.5f, 0.5f};           // fractions of this rectangle
   engine::Vec2 size_delta{100.0f, 100.0f};  // canvas units beyond the span of the anchors
 
   // Places the Transform from the anchored position of the scene data.

@@ -57,7 +57,8 @@ void UiSceneWalk::walk(engine::GameObject& object, int control) {
     element.takes_pointer = (element.image != nullptr && element.image->raycast_target) ||
                             (element.text != nullptr && element.text->raycast_target);
     const int index = static_cast<int>(elements_.size());
-    if (element.button != nullptr || element.slider != nullptr || element.dropdown != nullptr) control = index;
+    if (element.button != nullptr || element.slider != nullptr || element.dropdown != nullptr)
+      control = index;
     element.control = control;
     if (element.dropdown != nullptr && element.dropdown->expanded()) expanded_.push_back(index);
     elements_.push_back(element);

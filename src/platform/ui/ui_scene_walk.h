@@ -21,15 +21,15 @@ class UiRect;
 
 struct UiElement {
   UiRect* rect = nullptr;
-  Image* image = nullptr;      // enabled only
-  Text* text = nullptr;        // enabled only
-  Button* button = nullptr;    // enabled only
-  Slider* slider = nullptr;    // enabled only
+  Image* image = nullptr;        // enabled only
+  Text* text = nullptr;          // enabled only
+  Button* button = nullptr;      // enabled only
+  Slider* slider = nullptr;      // enabled only
   Dropdown* dropdown = nullptr;  // enabled only
-  ScreenRect screen;           // pixels, bottom-left origin
-  float scale = 1.0f;          // screen pixels per canvas unit at this element
-  int control = -1;            // index of the element whose control takes this one's pointer, or -1
-  bool takes_pointer = false;  // has an image or text that is a raycast target
+  ScreenRect screen;             // pixels, bottom-left origin
+  float scale = 1.0f;            // screen pixels per canvas unit at this element
+  int control = -1;              // index of the element whose control takes this one's pointer, or -1
+  bool takes_pointer = false;    // has an image or text that is a raycast target
 };
 
 class UiSceneWalk {

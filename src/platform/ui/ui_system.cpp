@@ -13,16 +13,22 @@
 namespace hm::ui {
 namespace {
 
-float screen_height() { return static_cast<float>(app::Screen::height()); }
+float screen_height() {
+  return static_cast<float>(app::Screen::height());
+}
 
 // Screen pixels (bottom-left origin, +Y up) to GUI and draw pixels (top-left origin, +Y down).
-engine::Vec2 to_gui_point(const engine::Vec2 screen_point) { return {screen_point.x, screen_height() - screen_point.y}; }
+engine::Vec2 to_gui_point(const engine::Vec2 screen_point) {
+  return {screen_point.x, screen_height() - screen_point.y};
+}
 
 GuiRect to_draw_rect(const ScreenRect& rect) {
   return {rect.min.x, screen_height() - (rect.min.y + rect.size.y), rect.size.x, rect.size.y};
 }
 
-GuiRect whole_screen() { return {0.0f, 0.0f, static_cast<float>(app::Screen::width()), screen_height()}; }
+GuiRect whole_screen() {
+  return {0.0f, 0.0f, static_cast<float>(app::Screen::width()), screen_height()};
+}
 
 void draw_image(UiDrawList& list, const Image& image, GuiRect rect, const GuiRect& clip) {
   const float fill = image.fill_amount();
@@ -68,8 +74,8 @@ void UiSystem::gui_pass(engine::World& /*world*/) {
 
 void UiSystem::route_gui_pointer() {
   // The hover look of the next pass follows the mouse, or the first finger on a touch screen.
-  const engine::Vec2 hover =
-      input::Input::touch_count() > 0 ? input::Input::get_touch(0).position : input::Input::pointer_position();
+  const engine::Vec2 hover = input::Input::touch_count() > 0 ? input::Input::get_touch(0).position
+                                                             : input::Input::pointer_position();
   gui_.set_pointer(to_gui_point(hover));
 
   // The GUI follows one pointer at a time: the one that went down on one of its controls.
@@ -105,8 +111,8 @@ void UiSystem::draw_widgets() {
     if (element.image != nullptr) draw_image(draw_list_, *element.image, rect, clip);
     if (element.text != nullptr && !element.text->text().empty()) {
       const Text& text = *element.text;
-      draw_list_.add_text(rect, clip, text.text(), text.font, static_cast<float>(text.font_size) * element.scale,
-                          text.color, text.alignment);
+      draw_list_.add_text(rect, clip, text.text(), text.font,
+                          static_cast<float>(text.font_size) * element.scale, text.color, text.alignment);
     }
   }
 }
