@@ -3,6 +3,9 @@
 #include "level/chapter_fixture.h"
 #include "platform/app/application.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 #include "ui/MoveUiElemetToCorners.h"
 
 namespace hm::game::testing {
@@ -48,12 +51,39 @@ TEST_F(GameReferencesTest, TheMainCameraIsTheCameraOfTheTaggedObjectOrNothing) {
   EXPECT_EQ(GameReferences::_MainCamera(), &camera);
 }
 
-TEST_F(GameReferencesTest, GoldPickedUpPlacesTheCoinAndStartsItsFlight) {
-  GameObject& coin = world.create_object("Coin");
-  coin.add_component<MoveUiElemetToCorners>();
-  GameReferences::GoldPickedUp({40.0f, 60.0f, 0.0f});
-  EXPECT_EQ(coin.transform().position().x, 40.0f);
-  EXPECT_EQ(coin.transform().position().y, 60.0f);
+TEST_F(GameReferencesTest, GoldPickedUpPlacesTheCoinAtItsScreenPointAndFliesItToTheCorner) {
+  world.add_system<ui::UiSystem>();
+  GameObject& canvas = world.create_object("Canvas");
+  canvas.add_component<ui::Canvas>();  // 800 x 600 stretched to the 1280 x 720 screen
+  world.begin_batch();
+  GameObject& corner = world.create_object("CoinCorner", &canvas);
+  auto& corner_rect = corner.add_component<ui::UiRect>();
+  corner_rect.anchor_min = corner_rect.anchor_max = corner_rect.pivot = {1.0f, 1.0f};
+  corner_rect.set_anchored_position({-10.0f, -10.0f});
+  GameObject& coin = world.create_object("Coin", &canvas);
+  coin.add_component<ui::UiRect>().size_delta = {40.0f, 40.0f};
+  auto& mover = coin.add_component<MoveUiElemetToCorners>();
+  mover.targetPosition = &corner;
+  mover.timeToArrive = 0.5f;
+  world.end_batch();
+  GameObject& eye = world.create_object("Eye");
+  eye.set_tag("MainCamera");
+  eye.add_component<render::Camera>();
+  frame();
+
+  const engine::Vec3 screen_point = GameReferences::_MainCamera()->world_to_screen_point({2.0f, 1.0f, 10.0f});
+  GameReferences::GoldPickedUp(screen_point);
+  const ui::ScreenRect shown = coin.get_component<ui::UiRect>()->screen_rect();
+  EXPECT_NEAR(shown.min.x + shown.size.x * 0.5f, screen_point.x, 1e-3f);
+  EXPECT_NEAR(shown.min.y + shown.size.y * 0.5f, screen_point.y, 1e-3f);
+
+  run_game_seconds(0.25f);
+  EXPECT_GT(coin.transform().position().x, screen_point.x);  // on its way
+  run_game_seconds(0.3f);
+  const engine::Vec3 target = corner.transform().position();
+  EXPECT_NEAR(target.x, 1280.0f - 16.0f, 1e-3f);  // 10 canvas units from the corner at 1.6 pixels each
+  EXPECT_NEAR(coin.transform().position().x, target.x, 1e-3f);
+  EXPECT_NEAR(coin.transform().position().y, target.y, 1e-3f);
 }
 
 TEST_F(GameReferencesTest, GoldPickedUpWithoutACornerMoverChangesNothing) {
