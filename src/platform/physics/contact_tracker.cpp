@@ -19,7 +19,16 @@ bool same_pair(const ContactPair& x, const ContactPair& y) {
   return x.a == y.a && x.b == y.b;
 }
 
+// Room for the contacts of a busy level from the start, so that the first steps do not grow the lists.
+constexpr std::size_t kInitialPairs = 512;
+
 }  // namespace
+
+ContactTracker::ContactTracker() {
+  current_.reserve(kInitialPairs);
+  previous_.reserve(kInitialPairs);
+  events_.reserve(kInitialPairs);
+}
 
 void ContactTracker::add(ContactPair pair) {
   if (slot_less(pair.b, pair.a)) {
@@ -50,6 +59,8 @@ void ContactTracker::finish_step() {
   }
   std::swap(previous_, current_);
   current_.clear();
+  // Both lists take turns holding a step's pairs: grow them together so a busy step allocates once.
+  current_.reserve(previous_.capacity());
 }
 
 void ContactTracker::remove_party(const engine::SlotId party, std::vector<ContactPair>& out) {

@@ -31,6 +31,7 @@ struct ContactEvent {
 
 class ContactTracker {
  public:
+  ContactTracker();
   void begin_step() { current_.clear(); }
   void add(ContactPair pair);
   // Compares this step's pairs with the last step's and fills events(); this step's become the last.

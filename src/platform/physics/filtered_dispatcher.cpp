@@ -38,7 +38,11 @@ bool FilteredDispatcher::needsCollision(const btCollisionObject* body0, const bt
   if (!btCollisionDispatcher::needsCollision(body0, body1)) return false;
   const int mover0 = body0->getUserIndex2();
   if (mover0 != 0 && mover0 == body1->getUserIndex2()) return false;
-  if (body0->getUserIndex3() != 0 && body1->getUserIndex3() != 0) {
+  const int flags0 = body0->getUserIndex3();
+  const int flags1 = body1->getUserIndex3();
+  if ((flags0 & kOverlapTrigger) != 0 && !body1->getCollisionShape()->isConcave()) return false;
+  if ((flags1 & kOverlapTrigger) != 0 && !body0->getCollisionShape()->isConcave()) return false;
+  if ((flags0 & kHasIgnores) != 0 && (flags1 & kHasIgnores) != 0) {
     return shapes_may_collide(body0->getCollisionShape(), body1->getCollisionShape());
   }
   return true;

@@ -150,6 +150,7 @@ void PhysicsWorld::add_body(Rigidbody& rigidbody) {
   record->body->setUserIndex(static_cast<int>(RecordKind::body));
   record->body->setUserPointer(record.get());
   record->body->setUserIndex2(record->mover_id);
+  record->body->setUserIndex3(0);  // Bullet starts it at -1, which would read as every flag
   record->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   record->written_position = {nan, nan, nan};
@@ -194,6 +195,7 @@ void PhysicsWorld::add_character(CharacterController& controller) {
   record->object->setUserIndex(static_cast<int>(RecordKind::character));
   record->object->setUserPointer(record.get());
   record->object->setUserIndex2(record->mover_id);
+  record->object->setUserIndex3(0);
   record->object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
   record->object->setActivationState(DISABLE_DEACTIVATION);
   record->index = characters_.size();
@@ -298,7 +300,10 @@ void PhysicsWorld::add_own_object(ColliderRecord& record) {
   object->setCollisionShape(record.shape.get());
   object->setUserIndex(static_cast<int>(RecordKind::collider));
   object->setUserPointer(&record);
-  object->setUserIndex3(record.has_ignores ? 1 : 0);
+  const bool convex = record.shape->isConvex();
+  object->setUserIndex3((record.has_ignores ? kHasIgnores : 0) |
+                        (record.collider->is_trigger && convex ? kOverlapTrigger : 0));
+  object->setUserIndex2(0);  // no mover; Bullet starts it at -1
   if (record.body != nullptr) object->setUserIndex2(record.body->mover_id);
   if (record.character != nullptr) object->setUserIndex2(record.character->mover_id);
   int flags = rides ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -538,7 +543,10 @@ void PhysicsWorld::step(const float seconds) {
   sync();
   world_.stepSimulation(seconds, 0, seconds);
   write_back();
+  contacts_.begin_step();
   gather_contacts();
+  gather_trigger_overlaps();
+  contacts_.finish_step();
   gather_2d();
 }
 
@@ -586,7 +594,6 @@ PhysicsWorld::Party PhysicsWorld::party_of(const btCollisionObject* object, cons
 }
 
 void PhysicsWorld::gather_contacts() {
-  contacts_.begin_step();
   const int manifolds = dispatcher_.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(m);
@@ -611,7 +618,6 @@ void PhysicsWorld::gather_contacts() {
       contacts_.add(pair);
     }
   }
-  contacts_.finish_step();
 }
 
 // =============================================================================================

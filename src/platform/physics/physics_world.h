@@ -133,6 +133,8 @@ class PhysicsWorld {
   // The step.
   void write_back();
   void gather_contacts();
+  void gather_trigger_overlaps();  // physics_world_triggers.cpp
+  void add_trigger_overlap(const ColliderRecord& trigger, const btCollisionObject& other);
   Party party_of(const btCollisionObject* object, int child_index) const;
 
   // Delivery.

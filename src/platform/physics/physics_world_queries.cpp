@@ -252,7 +252,8 @@ void PhysicsWorld::ignore_collision(Collider& a, Collider& b, const bool ignore)
       if (k.a == record->slot || k.b == record->slot) record->has_ignores = true;
     }
     if (record->object) {
-      record->object->setUserIndex3(record->has_ignores ? 1 : 0);
+      const int flags = record->object->getUserIndex3() & ~kHasIgnores;
+      record->object->setUserIndex3(flags | (record->has_ignores ? kHasIgnores : 0));
       world_.refreshBroadphaseProxy(record->object.get());
     } else if (record->body != nullptr) {
       world_.refreshBroadphaseProxy(record->body->body.get());
