@@ -14,6 +14,7 @@ ScenarioSteps::ScenarioSteps() {
   add_expect_steps(*this);
   add_print_steps(*this);
   add_input_steps(*this);
+  add_ui_steps(*this);
 }
 
 void ScenarioSteps::add(std::string verb, StepHandler handler) { handlers_[std::move(verb)] = std::move(handler); }

@@ -50,5 +50,6 @@ void add_object_steps(ScenarioSteps& steps);
 void add_expect_steps(ScenarioSteps& steps);
 void add_print_steps(ScenarioSteps& steps);
 void add_input_steps(ScenarioSteps& steps);
+void add_ui_steps(ScenarioSteps& steps);
 
 }  // namespace hm::scenario
