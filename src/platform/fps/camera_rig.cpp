@@ -11,7 +11,8 @@
 namespace hm::fps {
 
 void CameraRig::start() {
-  if (auto* camera = game_object().get_component<render::Camera>()) camera->field_of_view = defaultFieldOfView;
+  if (auto* camera = game_object().get_component<render::Camera>())
+    camera->field_of_view = defaultFieldOfView;
 }
 
 void CameraRig::late_update() {

@@ -59,8 +59,8 @@ class PauseMenuHook {
 class SwipeTutorialHook {
  public:
   virtual ~SwipeTutorialHook() = default;
-  virtual void show_swipe_left() = 0;    // the player turned right: swap the right hint for the left one
-  virtual void release_tutorial() = 0;   // the player turned back: hide the left hint, free the zombie
+  virtual void show_swipe_left() = 0;   // the player turned right: swap the right hint for the left one
+  virtual void release_tutorial() = 0;  // the player turned back: hide the left hint, free the zombie
 };
 
 // Filled by the game at start-up; an empty entry means the game has not wired it.
@@ -73,6 +73,12 @@ struct GameHooks {
   // The ad rotation, or null; the screen fade looks it up when it starts and calls its "showAdds"
   // operation by name once the death or restart fade is fully dark.
   engine::Component* (*ads_manager)() = nullptr;
+  // The scene's pause menu (a PauseMenuHook), or null; the player's menu input asks when its own
+  // reference is empty (a player placed from a template cannot name the scene's menu).
+  engine::Component* (*pause_menu)() = nullptr;
+  // The scene's swipe tutorial (a SwipeTutorialHook), or null; the look controller asks while its own
+  // reference is empty and the tutorial may still run. Called every frame then: keep it a cheap search.
+  engine::Component* (*swipe_tutorial)() = nullptr;
 };
 
 inline GameHooks& game_hooks() {

@@ -1,6 +1,7 @@
 #include "platform/fps/fps_types.h"
 
 #include "platform/fps/camera_rig.h"
+#include "platform/fps/fps_combat_types.h"
 #include "platform/fps/look_controller.h"
 #include "platform/fps/player_motor.h"
 #include "platform/fps/player_use.h"
@@ -18,6 +19,7 @@ void register_fps_types(engine::Registry& registry) {
   register_weapon_pivot(registry);
   register_player_use(registry);
   register_screen_fade(registry);
+  register_fps_combat_types(registry);
 }
 
 }  // namespace hm::fps

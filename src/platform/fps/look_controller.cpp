@@ -43,23 +43,30 @@ void LookController::start() {
 
 void LookController::update() {
   if (world().clock().time_scale() <= 0.0f) return;  // paused
-  if (const auto* vitals = game_object().get_component<PlayerVitals>(); vitals != nullptr && vitals->is_dead()) return;
+  if (const auto* vitals = game_object().get_component<PlayerVitals>();
+      vitals != nullptr && vitals->is_dead())
+    return;
 
   const engine::Vec2 look = input::Input::action_value(input::Action::look);
   const float turn = look.x * sensitivityX * slider_factor("CamSensitivityHorizontal");
-  const float tilt = look.y * sensitivityY * slider_factor("CamSensitivityVertical") * (invertY ? -1.0f : 1.0f);
+  const float tilt =
+      look.y * sensitivityY * slider_factor("CamSensitivityVertical") * (invertY ? -1.0f : 1.0f);
   if (std::isfinite(turn) && turn != 0.0f) {
     yaw_ += static_cast<double>(turn);
     transform().rotate({0.0f, turn, 0.0f}, engine::Space::world);
   }
-  if (std::isfinite(tilt)) pitch_ = std::clamp(pitch_ + tilt, minimumPitch, std::max(minimumPitch, maximumPitch));
-  if (engine::GameObject* camera = cameraObject.get()) camera->transform().set_local_euler_angles({-pitch_, 0.0f, 0.0f});
+  if (std::isfinite(tilt))
+    pitch_ = std::clamp(pitch_ + tilt, minimumPitch, std::max(minimumPitch, maximumPitch));
+  if (engine::GameObject* camera = cameraObject.get())
+    camera->transform().set_local_euler_angles({-pitch_, 0.0f, 0.0f});
 
   run_swipe_tutorial();
 }
 
 void LookController::run_swipe_tutorial() {
   if (prefs::PreferenceStore::current().get_int("cutsecne", 0) != 0) return;
+  if (!zombiecontroller && game_hooks().swipe_tutorial != nullptr)
+    zombiecontroller = game_hooks().swipe_tutorial();
   auto* tutorial = dynamic_cast<SwipeTutorialHook*>(zombiecontroller.get());
   if (tutorial == nullptr) return;  // a scene without the tutorial
   const float yaw_degrees = yaw();

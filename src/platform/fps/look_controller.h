@@ -26,7 +26,8 @@ class LookController : public engine::Component {
   float minimumPitch = -80.0f;        // degrees; negative looks down
   float maximumPitch = 80.0f;         // degrees
   bool invertY = false;
-  engine::Handle<engine::Component> zombiecontroller;  // the scene's swipe tutorial (SwipeTutorialHook)
+  // The scene's swipe tutorial (a SwipeTutorialHook); asked of the game while empty.
+  engine::Handle<engine::Component> zombiecontroller;
 
   void start() override;
   void update() override;

@@ -15,11 +15,14 @@
 namespace hm::fps {
 namespace {
 
-constexpr float kCrouchUnitsPerSecond = 6.0f;  // how fast the capsule shrinks and grows
+constexpr float kCrouchUnitsPerSecond = 6.0f;  // how fast the eye sinks and rises
 constexpr float kGroundStickSpeed = 1.0f;      // keeps the capsule pressed onto slopes and steps
 constexpr float kHeadroomMargin = 0.05f;       // units
+constexpr float kMinimumHeight = 0.1f;         // units
 
-float finite_or_zero(const float value) { return std::isfinite(value) ? value : 0.0f; }
+float finite_or_zero(const float value) {
+  return std::isfinite(value) ? value : 0.0f;
+}
 
 }  // namespace
 
@@ -27,8 +30,9 @@ void PlayerMotor::start() {
   if (!cameraObject) {
     if (auto* rig = game_object().get_component_in_children<CameraRig>()) cameraObject = &rig->game_object();
   }
-  height_ = std::max(standingHeight, 0.1f);
-  place_capsule(height_);
+  height_ = std::max(standingHeight, kMinimumHeight);
+  resize_capsule(height_);
+  if (engine::GameObject* camera = cameraObject.get()) eye_height_ = camera->transform().local_position().y;
 }
 
 bool PlayerMotor::grounded() const {
@@ -71,7 +75,8 @@ void PlayerMotor::update() {
   velocity_.z += applied.z;
 
   if (on_ground && velocity_.y < 0.0f) velocity_.y = -kGroundStickSpeed;
-  if (alive && on_ground && !crouching_ && input::Input::action_down(input::Action::jump)) velocity_.y = jumpSpeed;
+  if (alive && on_ground && !crouching_ && input::Input::action_down(input::Action::jump))
+    velocity_.y = jumpSpeed;
   velocity_.y += physics::Physics::gravity().y * dt;
 
   const std::uint8_t flags = controller->move(velocity_ * dt);
@@ -83,13 +88,23 @@ void PlayerMotor::update() {
 }
 
 void PlayerMotor::update_crouch() {
-  if (input::Input::action_down(input::Action::crouch)) crouching_ = !crouching_;
-  if (!crouching_ && height_ < standingHeight && !room_to_stand()) crouching_ = true;
-  const float target = std::max(crouching_ ? crouchingHeight : standingHeight, 0.1f);
-  if (height_ == target) return;
+  if (input::Input::action_down(input::Action::crouch)) wants_crouch_ = !wants_crouch_;
+  crouching_ = wants_crouch_ || (height_ < standingHeight && !room_to_stand());
+  const float target = std::max(crouching_ ? crouchingHeight : standingHeight, kMinimumHeight);
+  if (height_ != target) {
+    height_ = target;
+    resize_capsule(height_);
+  }
+  engine::GameObject* camera = cameraObject.get();
+  if (camera == nullptr) return;
+  const float eye_target = height_ - eyeBelowTop;
   const float step = kCrouchUnitsPerSecond * world().clock().delta_time();
-  height_ = height_ < target ? std::min(height_ + step, target) : std::max(height_ - step, target);
-  place_capsule(height_);
+  if (eye_height_ == eye_target) return;
+  eye_height_ = eye_height_ < eye_target ? std::min(eye_height_ + step, eye_target)
+                                         : std::max(eye_height_ - step, eye_target);
+  engine::Vec3 eye = camera->transform().local_position();
+  eye.y = eye_height_;
+  camera->transform().set_local_position(eye);
 }
 
 bool PlayerMotor::room_to_stand() const {
@@ -100,15 +115,16 @@ bool PlayerMotor::room_to_stand() const {
   return !physics::Physics::raycast(top, engine::Vec3::up(), hit, needed, others);
 }
 
-void PlayerMotor::place_capsule(const float height) {
-  if (auto* controller = game_object().get_component<physics::CharacterController>()) {
-    controller->height = height;
-    controller->center = {0.0f, height * 0.5f, 0.0f};
-  }
-  if (engine::GameObject* camera = cameraObject.get()) {
-    engine::Vec3 eye = camera->transform().local_position();
-    eye.y = height - eyeBelowTop;
-    camera->transform().set_local_position(eye);
+// The capsule keeps its feet at the object's origin. The controller takes a new size when it is
+// enabled again, so this runs once per crouch or stand, not every frame.
+void PlayerMotor::resize_capsule(const float height) {
+  auto* controller = game_object().get_component<physics::CharacterController>();
+  if (controller == nullptr) return;
+  controller->height = height;
+  controller->center = {0.0f, height * 0.5f, 0.0f};
+  if (controller->enabled()) {
+    controller->set_enabled(false);
+    controller->set_enabled(true);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Player movement on the physics CharacterController of the same object: walk, run (held), jump,
 // crouch (toggle), gravity. Moves are read in the player's own axes (W walks where the player faces)
-// and are at most 1 in length, so diagonals are no faster. Crouching lowers the capsule and the eye;
-// standing up waits until there is room above the head.
+// and are at most 1 in length, so diagonals are no faster. Crouching shortens the capsule at once and
+// lowers the eye smoothly; standing up waits until there is room above the head.
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
@@ -16,15 +16,15 @@ namespace hm::fps {
 
 class PlayerMotor : public engine::Component {
  public:
-  float walkSpeed = 4.0f;      // units per second
-  float runSpeed = 7.0f;       // units per second
-  float crouchSpeed = 2.0f;    // units per second
-  float jumpSpeed = 5.0f;      // units per second upwards at take-off
-  float airControl = 0.3f;     // share of the ground acceleration while airborne
-  float acceleration = 40.0f;  // units per second squared on the ground
-  float standingHeight = 2.0f; // capsule height, units
+  float walkSpeed = 4.0f;       // units per second
+  float runSpeed = 7.0f;        // units per second
+  float crouchSpeed = 2.0f;     // units per second
+  float jumpSpeed = 5.0f;       // units per second upwards at take-off
+  float airControl = 0.3f;      // share of the ground acceleration while airborne
+  float acceleration = 40.0f;   // units per second squared on the ground
+  float standingHeight = 2.0f;  // capsule height, units
   float crouchingHeight = 1.2f;
-  float eyeBelowTop = 0.2f;    // the camera sits this far below the top of the capsule, units
+  float eyeBelowTop = 0.2f;           // the camera sits this far below the top of the capsule, units
   engine::ObjectHandle cameraObject;  // the eye; the child with the CameraRig when empty
 
   void start() override;
@@ -38,10 +38,12 @@ class PlayerMotor : public engine::Component {
  private:
   void update_crouch();
   bool room_to_stand() const;
-  void place_capsule(float height);
+  void resize_capsule(float height);
 
   engine::Vec3 velocity_;
-  float height_ = 2.0f;  // current capsule height, eased toward the target
+  float height_ = 2.0f;        // capsule height, units
+  float eye_height_ = 1.8f;    // the camera's local height, eased toward the top of the capsule
+  bool wants_crouch_ = false;  // the crouch toggle; standing may have to wait for headroom
   bool crouching_ = false;
   bool running_ = false;
 };

@@ -12,7 +12,9 @@ namespace hm::fps {
 
 void PlayerUse::update() {
   if (world().clock().time_scale() <= 0.0f) return;
-  if (const auto* vitals = game_object().get_component<PlayerVitals>(); vitals != nullptr && vitals->is_dead()) return;
+  if (const auto* vitals = game_object().get_component<PlayerVitals>();
+      vitals != nullptr && vitals->is_dead())
+    return;
   if (input::Input::action_down(input::Action::use)) use();
 }
 

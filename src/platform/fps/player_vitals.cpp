@@ -10,6 +10,7 @@
 #include "platform/fps/camera_rig.h"
 #include "platform/fps/fps_hooks.h"
 #include "platform/fps/screen_fade.h"
+#include "platform/fps/weapon_inventory.h"
 #include "platform/fps/weapon_pivot.h"
 #include "platform/fps/world_sound.h"
 #include "platform/input/input.h"
@@ -23,8 +24,10 @@ constexpr int kWaveSurvivalGameType = 2;
 }  // namespace
 
 void PlayerVitals::start() {
+  maximumHitPoints = std::isfinite(maximumHitPoints) ? std::max(maximumHitPoints, 1.0f) : 100.0f;
   hitPoints = std::clamp(std::isfinite(hitPoints) ? hitPoints : maximumHitPoints, 0.0f, maximumHitPoints);
-  const bool wave_survival = prefs::PreferenceStore::current().get_int("Game Type", 0) == kWaveSurvivalGameType;
+  const bool wave_survival =
+      prefs::PreferenceStore::current().get_int("Game Type", 0) == kWaveSurvivalGameType;
   for (const engine::ObjectHandle& display : waveSurvivalDisplay) {
     if (engine::GameObject* object = display.get()) object->set_active(wave_survival);
   }
@@ -81,7 +84,7 @@ void PlayerVitals::update_thirst(const float change) {
 void PlayerVitals::die() {
   dead_ = true;
   WorldSound::play_clip_at_position(deathSound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
-  if (ScreenFade* fade = screenFade.get()) fade->fade_out_to_failed_panel();
+  if (ScreenFade* fade = screen_fade()) fade->fade_out_to_failed_panel();
 }
 
 void PlayerVitals::start_bullet_time(const float seconds) {
@@ -121,11 +124,14 @@ void PlayerVitals::end_bullet_time() {
   engine::Clock& clock = world().clock();
   clock.set_fixed_step(step_before_bullet_time_);
   if (clock.time_scale() == bullet_time_scale_in_force_) clock.set_time_scale(scale_before_bullet_time_);
-  if (paused && rememberedTimeScale == bullet_time_scale_in_force_) rememberedTimeScale = scale_before_bullet_time_;
+  if (paused && rememberedTimeScale == bullet_time_scale_in_force_)
+    rememberedTimeScale = scale_before_bullet_time_;
 }
 
 // A player taken out of the scene (deactivated, destroyed by a load) must not leave time slowed.
-void PlayerVitals::on_disable() { end_bullet_time(); }
+void PlayerVitals::on_disable() {
+  end_bullet_time();
+}
 
 void PlayerVitals::restart_map() {
   if (restarting_) return;
@@ -134,7 +140,7 @@ void PlayerVitals::restart_map() {
   menuShown = false;
   if (engine::Component* menu = mainMenu.get()) menu->set_enabled(false);
   apply_cursor();
-  if (ScreenFade* fade = screenFade.get()) {
+  if (ScreenFade* fade = screen_fade()) {
     fade->fade_out_and_reload();
     return;
   }
@@ -143,6 +149,7 @@ void PlayerVitals::restart_map() {
 }
 
 void PlayerVitals::handle_menu_input() {
+  if (!mainMenu && game_hooks().pause_menu != nullptr) mainMenu = game_hooks().pause_menu();
   engine::Component* menu = mainMenu.get();
   const auto* hook = dynamic_cast<const PauseMenuHook*>(menu);
   if (hook != nullptr && hook->use_main_menu()) {
@@ -174,6 +181,11 @@ void PlayerVitals::apply_cursor() const {
   input::Input::set_cursor_visible(free);
 }
 
+ScreenFade* PlayerVitals::screen_fade() {
+  if (!screenFade) screenFade = world().find_first_of_type<ScreenFade>();
+  return screenFade.get();
+}
+
 CameraRig* PlayerVitals::camera_rig() const {
   if (CameraRig* rig = cameraRig.get()) return rig;
   return CameraRig::main();
@@ -185,10 +197,10 @@ WeaponPivot* PlayerVitals::weapon_pivot() const {
   return rig != nullptr ? rig->game_object().get_component_in_children<WeaponPivot>() : nullptr;
 }
 
-WeaponInventoryHook* PlayerVitals::weapon_inventory() const {
+WeaponInventory* PlayerVitals::weapon_inventory() const {
   const CameraRig* rig = camera_rig();
   engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
-  return root != nullptr ? root->get_component<WeaponInventoryHook>() : nullptr;
+  return root != nullptr ? root->get_component<WeaponInventory>() : nullptr;
 }
 
 void register_player_vitals(engine::Registry& registry) {

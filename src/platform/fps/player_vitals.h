@@ -21,7 +21,7 @@ namespace hm::fps {
 class CameraRig;
 class ScreenFade;
 class WeaponPivot;
-class WeaponInventoryHook;
+class WeaponInventory;
 
 class PlayerVitals : public engine::Component {
  public:
@@ -38,21 +38,22 @@ class PlayerVitals : public engine::Component {
   float maxThirstPoints = 100.0f;
   float hungerPoints = 0.0f;
   float thirstPoints = 0.0f;
-  float hungerInterval = 7.0f;   // seconds of game time per hunger point
-  float thirstInterval = 5.0f;   // seconds of game time per thirst point
-  float starvationDamage = 1.0f; // hit points per interval at a full meter
+  float hungerInterval = 7.0f;    // seconds of game time per hunger point
+  float thirstInterval = 5.0f;    // seconds of game time per thirst point
+  float starvationDamage = 1.0f;  // hit points per interval at a full meter
 
   // Bullet time: the time scale while it runs (the physics step shrinks with it).
   float bulletTimeScale = 0.35f;
 
   // Scene references.
-  engine::Handle<engine::Component> mainMenu;  // the pause menu (a PauseMenuHook), optional
-  engine::Handle<ScreenFade> screenFade;       // runs the death and restart fades, optional
-  engine::Handle<CameraRig> cameraRig;         // the main camera's rig; found by tag when empty
-  engine::Handle<WeaponPivot> weaponPivot;     // found below the camera rig when empty
+  engine::Handle<engine::Component>
+      mainMenu;                             // the pause menu (a PauseMenuHook); asked of the game when empty
+  engine::Handle<ScreenFade> screenFade;    // the death and restart fades; the scene's first when empty
+  engine::Handle<CameraRig> cameraRig;      // the main camera's rig; found by tag when empty
+  engine::Handle<WeaponPivot> weaponPivot;  // found below the camera rig when empty
   std::vector<engine::ObjectHandle> waveSurvivalDisplay;  // shown only when "Game Type" is 2
-  audio::ClipAsset painSound;   // optional, played flat on every hit that hurts
-  audio::ClipAsset deathSound;  // optional
+  audio::ClipAsset painSound;                             // optional, played flat on every hit that hurts
+  audio::ClipAsset deathSound;                            // optional
 
   // State the pause menu reads and writes.
   float rememberedTimeScale = 1.0f;  // the time scale the menu input stopped
@@ -83,9 +84,10 @@ class PlayerVitals : public engine::Component {
   // The menu input: opens or closes the pause menu and stops or restores time.
   void handle_menu_input();
 
+  ScreenFade* screen_fade();  // null when the scene has none: death and restart go without a fade
   CameraRig* camera_rig() const;
   WeaponPivot* weapon_pivot() const;
-  WeaponInventoryHook* weapon_inventory() const;  // on the camera rig's weapon root; may be null
+  WeaponInventory* weapon_inventory() const;  // on the camera rig's weapon root; may be null
 
   // Operations by name.
   void ApplyDamage(float damage) { apply_damage(damage); }

@@ -15,11 +15,17 @@ void ScreenFade::start() {
   if (fadeInOnStart) fade_in();
 }
 
-void ScreenFade::fade_in() { begin(RunFadeIn()); }
+void ScreenFade::fade_in() {
+  begin(RunFadeIn());
+}
 
-void ScreenFade::fade_out_to_failed_panel() { begin(RunFadeOut(AfterFadeOut::show_failed_panel)); }
+void ScreenFade::fade_out_to_failed_panel() {
+  begin(RunFadeOut(AfterFadeOut::show_failed_panel));
+}
 
-void ScreenFade::fade_out_and_reload() { begin(RunFadeOut(AfterFadeOut::reload_scene)); }
+void ScreenFade::fade_out_and_reload() {
+  begin(RunFadeOut(AfterFadeOut::reload_scene));
+}
 
 // One fade at a time: a new one takes over from the opacity the old one reached.
 void ScreenFade::begin(engine::Sequence sequence) {

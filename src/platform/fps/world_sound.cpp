@@ -4,12 +4,12 @@
 
 namespace hm::fps {
 
-engine::ObjectHandle WorldSound::play_clip_at_position(const audio::ClipAsset& clip, const engine::Vec3 position,
-                                                       const float volume, const float spatial_blend,
-                                                       const float pitch, const float min_distance,
-                                                       const float max_distance) {
-  return audio::play_clip_at_point(clip, position, volume,
-                                   audio::PointSoundSettings{spatial_blend, pitch, min_distance, max_distance});
+engine::ObjectHandle WorldSound::play_clip_at_position(const audio::ClipAsset& clip,
+                                                       const engine::Vec3 position, const float volume,
+                                                       const float spatial_blend, const float pitch,
+                                                       const float min_distance, const float max_distance) {
+  return audio::play_clip_at_point(
+      clip, position, volume, audio::PointSoundSettings{spatial_blend, pitch, min_distance, max_distance});
 }
 
 }  // namespace hm::fps

@@ -14,9 +14,9 @@ class WorldSound {
 
   // volume 0..1; spatial_blend 0 plays flat, 1 positions it at `position`; min and max distance in
   // units. Returns the temporary object, or an empty handle when nothing plays.
-  static engine::ObjectHandle play_clip_at_position(const audio::ClipAsset& clip, engine::Vec3 position, float volume,
-                                                    float spatial_blend, float pitch, float min_distance,
-                                                    float max_distance);
+  static engine::ObjectHandle play_clip_at_position(const audio::ClipAsset& clip, engine::Vec3 position,
+                                                    float volume, float spatial_blend, float pitch,
+                                                    float min_distance, float max_distance);
 };
 
 }  // namespace hm::fps

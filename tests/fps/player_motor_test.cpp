@@ -1,0 +1,148 @@
+// Movement on the character controller: walking, being stopped by a wall, jumping and crouching,
+// and the use action's ray.
+
+#include "fps/player_fixture.h"
+#include "platform/input/key.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_system.h"
+
+namespace hm::fps::testing {
+namespace {
+
+// A pickup's root component, as the game's weapon assigner is.
+class TestPickUpReceiver : public engine::Component {
+ public:
+  int picked = 0;
+  void PickUpItem() { ++picked; }
+};
+
+class MotorTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    world.add_system<physics::PhysicsSystem>();
+    with_fade = false;
+    with_controller = true;
+  }
+  // A static box of `size` centred at `position`.
+  static GameObject& box(World& w, const char* name, engine::Vec3 position, engine::Vec3 size) {
+    GameObject& object = w.create_object(name);
+    object.transform().set_position(position);
+    object.add_component<physics::BoxCollider>().size = size;
+    return object;
+  }
+  void add_ground() {
+    extra_objects.push_back([](World& w) { box(w, "Ground", {0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f}); });
+  }
+  void start() {
+    start_arena();
+    for (const auto& add : extra_objects) add(world);
+    run_frames(30);  // settle onto the ground
+  }
+  engine::Vec3 position() const { return vitals().transform().position(); }
+  void hold(input::Key key, float seconds) {
+    input->press(key);
+    run_real_seconds(seconds);
+    input->release(key);
+    frame();
+  }
+
+  std::vector<std::function<void(World&)>> extra_objects;
+};
+
+TEST_F(MotorTest, WalkingForwardMovesAtWalkSpeedAndRunningFaster) {
+  add_ground();
+  start();
+  const float z0 = position().z;
+  hold(input::Key::w, 1.0f);
+  const float walked = position().z - z0;
+  EXPECT_NEAR(walked, 4.0f, 0.5f);
+  EXPECT_NEAR(position().x, 0.0f, 1e-3f);
+
+  input->press(input::Key::left_shift);
+  const float z1 = position().z;
+  hold(input::Key::w, 1.0f);
+  EXPECT_GT(position().z - z1, walked * 1.5f);
+}
+
+TEST_F(MotorTest, WalkingIntoAWallStopsAtTheWall) {
+  add_ground();
+  extra_objects.push_back([](World& w) { box(w, "Wall", {0.0f, 1.5f, 3.0f}, {10.0f, 3.0f, 1.0f}); });
+  start();
+  hold(input::Key::w, 3.0f);
+  const float stopped = position().z;
+  EXPECT_LT(stopped, 2.5f - 0.45f) << "the capsule's front stays outside the wall";
+  EXPECT_GT(stopped, 1.5f);
+  hold(input::Key::w, 1.0f);
+  EXPECT_NEAR(position().z, stopped, 0.02f) << "pushing on does not go through";
+}
+
+TEST_F(MotorTest, JumpRisesAndLandsAgain) {
+  add_ground();
+  start();
+  const float ground = position().y;
+  input->press(input::Key::space);
+  frame();
+  input->release(input::Key::space);
+  run_real_seconds(0.3f);
+  EXPECT_GT(position().y, ground + 0.5f);
+  run_real_seconds(1.5f);
+  EXPECT_NEAR(position().y, ground, 0.05f);
+}
+
+TEST_F(MotorTest, CrouchLowersTheEyeAndStandingWaitsForHeadroom) {
+  add_ground();
+  start();
+  GameObject& camera = *world.find("Player/MainCamera");
+  const float standing_eye = camera.transform().local_position().y;
+  hold(input::Key::c, 0.5f);
+  auto* motor = world.find_first_of_type<PlayerMotor>();
+  EXPECT_TRUE(motor->crouching());
+  EXPECT_LT(camera.transform().local_position().y, standing_eye - 0.5f);
+
+  box(world, "Ceiling", {0.0f, 1.9f, 0.0f}, {4.0f, 0.2f, 4.0f});
+  hold(input::Key::c, 0.3f);
+  EXPECT_TRUE(motor->crouching()) << "no room above the head";
+  world.destroy(*world.find("Ceiling"));
+  run_frames(2);
+  EXPECT_FALSE(motor->crouching());
+  run_real_seconds(0.5f);
+  EXPECT_NEAR(camera.transform().local_position().y, standing_eye, 1e-3f);
+}
+
+TEST_F(MotorTest, UseSendsPickUpItemOnlyToAUsableObjectWithinReach) {
+  if (engine::Registry::instance().find("TestPickUpReceiver") == nullptr) {
+    engine::Registry::instance()
+        .component<TestPickUpReceiver>("TestPickUpReceiver")
+        .operation("PickUpItem", &TestPickUpReceiver::PickUpItem);
+  }
+  add_ground();
+  start();
+  GameObject& pickup = world.create_object("Pickup");
+  auto& receiver = pickup.add_component<TestPickUpReceiver>();
+  GameObject& model = world.create_object("Model", &pickup);
+  model.set_tag("Usable");
+  model.transform().set_position({0.0f, 1.8f, 1.5f});
+  model.add_component<physics::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+  frame();
+
+  input->press(input::Key::e);
+  frame();
+  input->release(input::Key::e);
+  frame();
+  EXPECT_EQ(receiver.picked, 1) << "the message goes up to the pickup's root";
+
+  model.set_tag("Untagged");
+  input->press(input::Key::e);
+  frame();
+  input->release(input::Key::e);
+  frame();
+  model.set_tag("Usable");
+  model.transform().set_position({0.0f, 1.8f, 4.0f});
+  input->press(input::Key::e);
+  frame();
+  EXPECT_EQ(receiver.picked, 1) << "untagged, then out of reach";
+}
+
+}  // namespace
+}  // namespace hm::fps::testing
