@@ -178,6 +178,22 @@ TEST_F(ContactTest, ABodyLandingOnTheFloorCollidesOnceAndPartsWhenLifted) {
   EXPECT_EQ(floor_recorder.collision_exits, 1);
 }
 
+TEST_F(ContactTest, AColliderTurnedIntoATriggerLetsBodiesThroughAndReportsThem) {
+  BoxCollider& hatch = static_box("Hatch", {}, {4.0f, 0.2f, 4.0f});
+  auto& recorder = hatch.game_object().add_component<ContactRecorder>();
+  Rigidbody& body = ball("Ball", {0.0f, 2.0f, 0.0f});
+  run(1.5f);
+  ASSERT_NEAR(body.transform().position().y, 0.6f, 0.05f);
+  ASSERT_EQ(recorder.collision_enters, 1);
+  hatch.is_trigger = true;
+  run(0.1f);
+  EXPECT_EQ(recorder.collision_exits, 1);
+  EXPECT_EQ(recorder.trigger_enters, 1);
+  run(1.0f);
+  EXPECT_LT(body.transform().position().y, -1.0f);
+  EXPECT_EQ(recorder.trigger_exits, 1);
+}
+
 TEST_F(ContactTest, AContactOfAChildColliderReachesTheBodyAboveItToo) {
   floor();
   engine::GameObject& root = object_at("Crate", {0.0f, 2.0f, 0.0f});

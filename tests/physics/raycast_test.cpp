@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"just long enough", 3.8f, kAllLayers, TriggerQuery::ignore, "Layer8"},
         RayCase{"an empty mask hits nothing", kUnlimited, 0u, TriggerQuery::collide, ""}));
 
+TEST_F(RaycastTest, ARayStartingInsideAColliderPassesOutOfItToWhatLiesBeyond) {
+  // A weapon ray from the camera starts inside the player's own colliders.
+  static_box("Player", {}, {1.0f, 2.0f, 1.0f});
+  engine::GameObject& head = object_at("Head", {0.0f, 0.0f, 0.0f});
+  head.add_component<SphereCollider>().radius = 0.3f;
+  static_box("Target", {0.0f, 0.0f, 5.0f}, {2.0f, 2.0f, 1.0f});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({}, {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_EQ(hit.object->name(), "Target");
+}
+
 TEST_F(RaycastTest, BadRaysFindNothing) {
   static_box("Wall", {0.0f, 0.0f, 5.0f}, {2.0f, 2.0f, 2.0f});
   RaycastHit hit;
@@ -88,6 +99,15 @@ TEST_F(RaycastTest, ARaySeesAColliderMovedByCodeInAnEarlierFrame) {
   world.step(kFrame);
   ASSERT_TRUE(Physics::raycast({}, {0.0f, 0.0f, 1.0f}, hit));
   EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ABodyClonedAfterAnEarlierQueryOfTheFrameIsSeenAtOnce) {
+  static_box("Far", {0.0f, 0.0f, 20.0f}, {2.0f, 2.0f, 2.0f});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({}, {0.0f, 0.0f, 1.0f}, hit));
+  Rigidbody& body = ball("Grenade", {0.0f, 0.0f, 4.0f});
+  ASSERT_TRUE(Physics::raycast({}, {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_EQ(hit.rigidbody, &body);
 }
 
 TEST_F(RaycastTest, OverlapSphereFindsEveryColliderItTouchesTriggersIncluded) {

@@ -1,7 +1,10 @@
 #pragma once
 // Queries against the current world's physics: rays, overlaps, and pairs that ignore each other.
-// Each works on the placements of the last physics step plus any transform moved since (the world is
-// synchronised before the query). Without a PhysicsSystem every query finds nothing.
+// Each works on the placements of the last physics step plus the transforms as they stood at the
+// first query of the frame: the world is synchronised once per frame before the first query (and
+// whenever colliders join or leave), not before every one, so that a frame of many rays stays cheap.
+// A character controller's move() updates its capsule at once. Queries see Collider components only,
+// not character controller capsules. Without a PhysicsSystem every query finds nothing.
 
 #include <cstdint>
 #include <limits>
@@ -24,7 +27,8 @@ enum class TriggerQuery : std::uint8_t { ignore, collide };
 
 class Physics {
  public:
-  // The nearest collider along the ray within `max_distance`; `direction` need not be unit length.
+  // The nearest collider along the ray within `max_distance` (units); `direction` need not be unit
+  // length. A collider the ray starts inside is passed through.
   static bool raycast(engine::Vec3 origin, engine::Vec3 direction, RaycastHit& hit,
                       float max_distance = std::numeric_limits<float>::infinity(),
                       LayerMask mask = kAllLayers, TriggerQuery triggers = TriggerQuery::ignore);

@@ -51,6 +51,7 @@ struct ColliderRecord {
   engine::Vec3 child_position;  // pose inside the body's compound, to notice it changing
   engine::Quat child_rotation;
   bool attach_dirty = true;       // the body it belongs to must be looked up again
+  bool trigger = false;           // is_trigger as it was when attached
   bool has_ignores = false;       // some ignore_collision pair names it
   std::uint32_t query_stamp = 0;  // the last overlap query that reported it
   PhysicsWorld* owner = nullptr;

@@ -280,6 +280,7 @@ void PhysicsWorld::attach(ColliderRecord& record) {
     }
   }
   const engine::GameObject& object = record.collider->game_object();
+  record.trigger = record.collider->is_trigger;
   record.spec = ShapeSpec::of(*record.collider, record.kind, object.transform().lossy_scale());
   if (record.kind == ShapeKind::mesh) record.mesh = static_cast<const MeshCollider*>(record.collider)->mesh;
   record.shape = record.spec.build(record.triangles);
@@ -337,6 +338,17 @@ void PhysicsWorld::end_contacts_of(const engine::SlotId party) {
 // =============================================================================================
 
 void PhysicsWorld::sync() {
+  for (auto& c : colliders_) {
+    if (c->collider->is_trigger == c->trigger) continue;
+    // A collider turned into a trigger (or back) ends its contacts, for both parties, and takes its
+    // new place; what still touches it begins again as the new kind of contact.
+    ended_.clear();
+    contacts_.remove_party(c->slot, ended_);
+    for (const ContactPair& pair : ended_) deliver(pair, ContactPhase::exit, false);
+    ended_.clear();
+    c->attach_dirty = true;
+    attachments_dirty_ = true;
+  }
   resolve_attachments();
   for (auto& c : colliders_) sync_collider(*c);
   for (auto& b : bodies_) sync_body(*b, last_step_);
@@ -345,10 +357,17 @@ void PhysicsWorld::sync() {
 }
 
 void PhysicsWorld::sync_for_query() {
-  resolve_attachments();
   const std::uint64_t frame = engine::World::has_current() ? engine::World::current().clock().frame() : 0;
-  if (frame == synced_frame_) return;
-  sync();
+  if (frame != synced_frame_) {
+    sync();
+    return;
+  }
+  // Already synchronised this frame: only what joined since (a clone, a new body) is placed.
+  if (!attachments_dirty_) return;
+  resolve_attachments();
+  for (auto& b : bodies_) {
+    if (b->shape_dirty) sync_body(*b, last_step_);
+  }
 }
 
 void PhysicsWorld::sync_collider(ColliderRecord& record) {

@@ -263,10 +263,7 @@ void PhysicsWorld::ignore_collision(Collider& a, Collider& b, const bool ignore)
     // A pair that stops touching because it is ignored ends like any other contact.
     ended_.clear();
     contacts_.remove_pair(a.slot(), b.slot(), ended_);
-    for (const ContactPair& pair : ended_) {
-      deliver_to(pair.a, pair, true, ContactPhase::exit, false);
-      deliver_to(pair.b, pair, false, ContactPhase::exit, false);
-    }
+    for (const ContactPair& pair : ended_) deliver(pair, ContactPhase::exit, false);
     ended_.clear();
   }
 }
