@@ -92,6 +92,18 @@ TEST_F(DialogueTest, EnablingTheTypewriterSlowsTheGameAndDisablingItRestoresAndC
   EXPECT_EQ(t.m_partialText, "");
 }
 
+TEST_F(DialogueTest, DisablePanelHidesThePanelAfterItsDelay) {
+  GameObject& panel = world.create_object("Panel");
+  TypewritterEffectNew& t = lone_typer(0.01f);
+  t.panel = &panel;
+  t.timeToDeactivate = 1.0f;
+  ASSERT_TRUE(t.call("DisablePanel"));
+  run_game_seconds(0.9f);
+  EXPECT_TRUE(panel.active_self());
+  run_game_seconds(0.2f);
+  EXPECT_FALSE(panel.active_self());
+}
+
 TEST_F(DialogueTest, TwoHidesWithinHalfASecondOfGameTimeCountOnce) {
   start_chapter(0);
   run_game_seconds(1.0f);

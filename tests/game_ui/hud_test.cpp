@@ -53,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, NextControl,
                                            NextCase{11, "Gameplay_4"}, NextCase{0, nullptr},
                                            NextCase{7, nullptr}, NextCase{19, nullptr}));
 
+TEST_F(HudTest, TheCatchersReloadRebuildsTheSameStoredLevelAndAnUnknownSceneChangesNothing) {
+  start_chapter(4);
+  GameObject* old_level = &controller()->game_object();
+  const engine::ObjectHandle old_handle(old_level);
+  hud().LoadCurrentSceneAsync();
+  run_frames(2);
+  EXPECT_FALSE(old_handle);
+  EXPECT_EQ(world.active_scene_name(), "GamePlay");
+  EXPECT_EQ(live_level(), "Level 4");
+
+  Log::clear_capture();
+  hud().LoadSceneAsync("Nowhere");
+  run_frames(2);
+  EXPECT_EQ(world.active_scene_name(), "GamePlay");
+  EXPECT_EQ(live_level(), "Level 4");
+  EXPECT_TRUE(Log::contains("Scene 'Nowhere' is not a known scene; nothing was loaded"));
+}
+
 TEST_F(HudTest, NextKeepsTheLevelWhenTheNextChaptersSceneCannotLoad) {
   CodeScenes only_first;
   only_first.add("GamePlay", [](World& w) { w.create_object("Empty"); });

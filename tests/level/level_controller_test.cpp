@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/chapter_fixture.h"
 #include "progress/pref_keys.h"
 
@@ -161,6 +163,51 @@ TEST_F(LevelControllerTest, ASixSecondCutsceneShowsFiveSecondsThenFadesAndShowsT
   EXPECT_TRUE(shown("Canvas/Controls"));
   EXPECT_FALSE(live_cut->active_self());
   EXPECT_TRUE(live_after->active_self());
+}
+
+struct EndCase {
+  const char* operation;
+  engine::Value argument;
+  bool fades_at_once;  // the operation asks for a fade itself, before the sequence's own
+  float wait;          // seconds of game time from the call to the next level
+};
+
+class SceneBoundEnd : public LevelControllerTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(SceneBoundEnd, ReplacesTheLevelAfterItsWait) {
+  const EndCase c = GetParam();
+  start_chapter(3);
+  Log::clear_capture();
+  ASSERT_TRUE(controller()->call(c.operation, c.argument));
+  const auto fades = std::count_if(Log::captured().begin(), Log::captured().end(),
+                                   [](const engine::LogLine& line) { return line.text == "fade"; });
+  EXPECT_EQ(fades, c.fades_at_once ? 2 : 1);  // the sequence's own fade comes at once too
+  run_game_seconds(c.wait - 0.1f);
+  EXPECT_EQ(live_level(), "Level 3");
+  run_game_seconds(0.2f);
+  EXPECT_EQ(live_level(), "Level 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, SceneBoundEnd,
+                         ::testing::Values(EndCase{"FinalPositionArrived", 1.5f, true, 1.5f},
+                                           EndCase{"ChatLevelComplete", {}, true, 4.0f},
+                                           EndCase{"LevelWin", {}, false, 2.0f}));
+
+TEST_F(LevelControllerTest, ACutsceneAtTheLastTemplateEndsTheGameAfterTheHudIsShown) {
+  level_count = 3;
+  configure_level = [](LevelController& l, int) {
+    l.dependOnCutScene = true;
+    l.cutSceneTime = 2.0f;
+  };
+  start_chapter(2);
+  run_game_seconds(1.9f);
+  EXPECT_FALSE(shown("EndTheme"));
+  run_game_seconds(0.2f);
+  EXPECT_TRUE(shown("EndTheme"));
+  EXPECT_TRUE(shown("Canvas"));
+  EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.2f);
+  run_game_seconds(1.05f);
+  EXPECT_EQ(world.active_scene_name(), "MainMenu");
 }
 
 TEST_F(LevelControllerTest, TheGamesLastLevelShowsTheEndThemeSlowsTimeAndReturnsToTheMainMenu) {
