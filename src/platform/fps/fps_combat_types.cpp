@@ -1,6 +1,7 @@
 #include "platform/fps/fps_combat_types.h"
 
 #include "platform/engine/registry.h"
+#include "platform/fps/arrow.h"
 #include "platform/fps/explosive.h"
 #include "platform/fps/mine.h"
 #include "platform/fps/npc_brain.h"
@@ -35,6 +36,10 @@ void register_fps_combat_types(engine::Registry& registry) {
       .field("meleeSwingDelay", &WeaponState::melee_swing_delay)
       .field("explosive", &WeaponState::explosive)
       .field("throwSpeed", &WeaponState::throw_speed)
+      .field("projectile", &WeaponState::projectile)
+      .field("projectileSpeed", &WeaponState::projectile_speed)
+      .field("drawTime", &WeaponState::draw_time)
+      .field("drawDamage", &WeaponState::draw_damage)
       .field("autoShoot", &WeaponState::auto_shoot)
       .field("shootRange", &WeaponState::shoot_range)
       .field("crosshair", &WeaponState::crosshair)
@@ -63,6 +68,12 @@ void register_fps_combat_types(engine::Registry& registry) {
       .field("pickupSound", &WeaponPickup::pickup_sound)
       .field("fullSound", &WeaponPickup::full_sound)
       .operation("PickUpItem", &WeaponPickup::PickUpItem);
+
+  registry.component<Arrow>("Arrow")
+      .field("damage", &Arrow::damage)
+      .field("drawDamage", &Arrow::draw_damage)
+      .field("lifetime", &Arrow::lifetime)
+      .operation("Fall", &Arrow::fall);
 
   registry.component<Explosive>("Explosive")
       .field("fuseTime", &Explosive::fuse_time)

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
+#include "platform/fps/arrow.h"
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/weapon_inventory.h"
@@ -47,8 +48,12 @@ void WeaponState::start() {
 void WeaponState::update() {
   if (!owned || world().clock().time_scale() <= 0.0f) return;
   const float now = world().clock().time();
-  const bool on_target = auto_shoot && aim_ray_on_living_flesh();
   if (input::Input::action_down(input::Action::reload)) start_reload();
+  if (is_bow()) {
+    draw_or_loose(now);
+    return;
+  }
+  const bool on_target = auto_shoot && aim_ray_on_living_flesh();
 
   const bool pulled = input::Input::action_down(input::Action::fire);
   const bool held = input::Input::action_held(input::Action::fire);
@@ -71,12 +76,13 @@ void WeaponState::on_disable() {
   // Putting the weapon away ends its sequences: a reload or swing in progress is abandoned.
   reloading_ = false;
   swinging_ = false;
+  drawing_ = false;
   burst_left_ = 0;
   tint_crosshair(false);
 }
 
 bool WeaponState::start_reload() {
-  if (reloading_ || is_melee() || is_throwing_weapon()) return false;
+  if (reloading_ || drawing_ || is_melee() || is_throwing_weapon()) return false;
   if (bullets_left >= bullets_per_clip || ammo <= 0) return false;
   reloading_ = true;
   burst_left_ = 0;
@@ -101,6 +107,39 @@ bool WeaponState::throw_explosive() {
   return true;
 }
 
+void WeaponState::draw_or_loose(const float now) {
+  if (!drawing_) {
+    if (!input::Input::action_down(input::Action::fire) || !ready_to_fire(now)) return;
+    if (bullets_left <= 0) {
+      if (!start_reload()) play(empty_sound);
+      return;
+    }
+    drawing_ = true;
+    draw_start_time_ = now;
+    return;
+  }
+  if (!input::Input::action_held(input::Action::fire)) loose_arrow(now);
+}
+
+void WeaponState::loose_arrow(const float now) {
+  drawing_ = false;
+  const engine::GameObject* source = projectile.get();
+  if (source == nullptr) return;
+  const float draw = draw_time > 0.0f ? engine::clamp01((now - draw_start_time_) / draw_time) : 1.0f;
+  --bullets_left;
+  next_fire_time_ = now + shot_interval();
+  const Aim aim = player_aim(transform());
+  engine::GameObject* shot = world().clone(*source, aim.origin + aim.forward * kThrowClearance,
+                                           engine::Quat::look_rotation(aim.forward));
+  if (auto* arrow = shot != nullptr ? shot->get_component<Arrow>() : nullptr) {
+    arrow->draw_damage = draw_damage * draw;
+    // Even a hasty shot flies; a full draw flies at the bow's full speed.
+    arrow->launch(aim.forward * (projectile_speed * (0.35f + 0.65f * draw)));
+  }
+  play(fire_sound);
+  if (bullets_left <= 0) start_reload();
+}
+
 bool WeaponState::ready_to_fire(const float now) const {
   return !reloading_ && !swinging_ && now >= next_fire_time_;
 }
@@ -109,8 +148,9 @@ bool WeaponState::aim_ray_on_living_flesh() {
   const Aim aim = player_aim(transform());
   physics::RaycastHit hit;
   const bool struck = physics::Physics::raycast(aim.origin, aim.forward, hit, range) && hit.object != nullptr;
+  const bool on_flesh = struck && hit.object->compare_tag("Flesh");
   bool on_target = false;
-  if (struck && hit.object->compare_tag("Flesh")) {
+  if (on_flesh) {
     // A corpse's parts keep their tag until the body is removed; firing at them wastes ammunition.
     const HitReceiver* part = find_hit_receiver(*hit.object);
     const NpcDamage* npc = hit.object->get_component_in_parent<NpcDamage>();
@@ -118,7 +158,7 @@ bool WeaponState::aim_ray_on_living_flesh() {
   }
   tint_crosshair(on_target);
   if (struck) {
-    if (HudHook* hud = game_hooks().hud != nullptr ? game_hooks().hud() : nullptr) hud->aim_ray_hit(on_target);
+    if (HudHook* hud = game_hooks().hud != nullptr ? game_hooks().hud() : nullptr) hud->aim_ray_hit(on_flesh);
   }
   return on_target;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // One weapon of the player (the WeaponState role): a child of the weapon root, active while it is the
 // weapon in hand. Its stats are scene data (assets/templates/player_weapons.json holds them all).
-// Three kinds share the class: guns fire rays from the main camera and use a clip and a reserve,
-// melee weapons (a swing delay above 0) strike a short ray after the swing, and throwing weapons (an
-// explosive template) throw one explosive object per use from their reserve.
+// Four kinds share the class: guns fire rays from the main camera and use a clip and a reserve,
+// melee weapons (a swing delay above 0) strike a short ray after the swing, throwing weapons (an
+// explosive template) throw one explosive object per use from their reserve, and bows (a projectile
+// template) draw while the trigger is held and loose an arrow from the clip when it is let go.
 //
 // With the auto-shoot flag set, every frame a ray from the main camera along its forward axis, as long
 // as the weapon's range, looks for a living NPC's body part (a collider tagged "Flesh"): on one the
@@ -55,6 +56,10 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   float melee_swing_delay = 0.0f;      // game seconds from the pull to the blow; 0: not a melee weapon
   engine::TemplateRef explosive;       // thrown per use; empty: not a throwing weapon
   float throw_speed = 14.0f;           // units per second the explosive leaves the hand with
+  engine::TemplateRef projectile;      // an Arrow loosed per shot; empty: not a bow
+  float projectile_speed = 45.0f;      // units per second of an arrow at a full draw
+  float draw_time = 0.8f;              // game seconds to a full draw
+  float draw_damage = 30.0f;           // hit points a full draw adds to the arrow's own
   bool auto_shoot = false;             // fires by itself at "Flesh" under the crosshair
   float shoot_range = 0.0f;            // kept with the auto-shoot flag in scene data; the aim ray uses `range`
   engine::Handle<ui::Image> crosshair; // tinted red while the auto-shoot ray is on an NPC
@@ -73,6 +78,8 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
 
   bool is_melee() const { return melee_swing_delay > 0.0f; }
   bool is_throwing_weapon() const { return static_cast<bool>(explosive); }
+  bool is_bow() const { return static_cast<bool>(projectile); }
+  bool is_drawing() const { return drawing_; }
   bool is_reloading() const { return reloading_; }
   // Refills the clip from the reserve after `reload_time`; false when there is nothing to do.
   bool start_reload();
@@ -85,6 +92,8 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   bool ready_to_fire(float now) const;
   bool aim_ray_on_living_flesh();
   void pull_trigger(float now, bool by_itself);
+  void draw_or_loose(float now);
+  void loose_arrow(float now);
   void fire_once(float now);
   void shoot_rays();
   void deliver_ray(engine::Vec3 origin, engine::Vec3 direction);
@@ -99,6 +108,8 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   int burst_left_ = 0;
   bool reloading_ = false;
   bool swinging_ = false;
+  bool drawing_ = false;
+  float draw_start_time_ = 0.0f;  // game seconds
   bool tinted_ = false;
   engine::Color crosshair_color_{1.0f, 1.0f, 1.0f, 1.0f};
 };
