@@ -49,15 +49,17 @@ std::string_view preference_option(const CommandLine& line) {
   return {};
 }
 
-std::unique_ptr<prefs::PreferenceStore> install_systems(engine::World& world, const CommandLine& line,
-                                                        DeviceBackends devices) {
+std::unique_ptr<prefs::PreferenceStore> open_preferences(const CommandLine& line) {
+  std::unique_ptr<prefs::PreferenceStore> store = prefs::open_preference_store(preference_option(line));
+  prefs::PreferenceStore::set_current(store.get());
+  return store;
+}
+
+void install_systems(engine::World& world, prefs::PreferenceStore& store, DeviceBackends devices) {
   // Step 1 of the frame: input is polled before anything reads it.
   if (!devices.input) devices.input = std::make_unique<input::ScriptedInputSource>();
   world.add_system<input::InputSystem>(std::move(devices.input));
-
-  std::unique_ptr<prefs::PreferenceStore> store = prefs::open_preference_store(preference_option(line));
-  prefs::PreferenceStore::set_current(store.get());
-  world.add_system<prefs::PrefsFrameSystem>(*store);
+  world.add_system<prefs::PrefsFrameSystem>(store);
 
   // Step 4: the Bullet world steps at the fixed step and delivers contacts.
   world.add_system<physics::PhysicsSystem>();
@@ -68,7 +70,6 @@ std::unique_ptr<prefs::PreferenceStore> install_systems(engine::World& world, co
   const ui::UiSystem& ui_system = world.add_system<ui::UiSystem>();
   if (!devices.renderer) devices.renderer = std::make_unique<render::NullRenderer>();
   world.add_system<render::RenderSystem>(std::move(devices.renderer)).add_ui_layer(ui_system.draw_list());
-  return store;
 }
 
 }  // namespace hm::app_main

@@ -29,10 +29,12 @@ void register_all_types(engine::Registry& registry);
 // runs (tests never touch the player's save), else "" for the player's own file.
 std::string_view preference_option(const CommandLine& line);
 
-// Opens the preference store the command line asks for, makes it the current store, and adds the
-// systems to `world`: input, preferences, audio, navigation, rendering. The returned store must
-// outlive the World's shutdown.
-std::unique_ptr<prefs::PreferenceStore> install_systems(engine::World& world, const CommandLine& line,
-                                                        DeviceBackends devices = {});
+// Opens the preference store the command line asks for and makes it the current store. Keep it
+// declared before the World: the World's shutdown commits it.
+std::unique_ptr<prefs::PreferenceStore> open_preferences(const CommandLine& line);
+
+// Adds the systems to `world` in frame order: input, preferences (`store` commits at the end of each
+// frame), physics, audio, navigation, UI, rendering.
+void install_systems(engine::World& world, prefs::PreferenceStore& store, DeviceBackends devices = {});
 
 }  // namespace hm::app_main

@@ -78,12 +78,13 @@ int main(int argc, char** argv) {
                  line->scene.c_str());
   }
 
+  // Before the World: the World's shutdown (in its destructor too) commits the store.
+  const std::unique_ptr<hm::prefs::PreferenceStore> store = hm::app_main::open_preferences(*line);
   hm::engine::World world;
   world.set_headless(window == nullptr);
   world.random().set_seed(line->seed);
   world.set_scene_provider(&scenes);
-  const std::unique_ptr<hm::prefs::PreferenceStore> store =
-      hm::app_main::install_systems(world, *line, std::move(devices));
+  hm::app_main::install_systems(world, *store, std::move(devices));
   if (line->scenario) {
     const int result = hm::scenario::run_scenario(world, &scenes, *line->scenario, line->frame_time);
     world.shutdown();

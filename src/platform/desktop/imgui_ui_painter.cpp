@@ -21,8 +21,10 @@ ImU32 packed(const engine::Color c) {
                                                std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
 }
 
+// ImGui's OpenGL backend takes the GL texture name carried in its pointer-typed texture id.
 ImTextureID texture_id(const GLuint texture) {
-  return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+  return reinterpret_cast<ImTextureID>(
+      static_cast<std::uintptr_t>(texture));  // NOLINT(performance-no-int-to-ptr)
 }
 
 // Rectangles from scene data may be anything; ImGui wants finite, ordered corners.

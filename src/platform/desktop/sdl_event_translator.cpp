@@ -39,7 +39,6 @@ std::optional<Key> key_of(const SDL_Scancode code) {
     case SDL_SCANCODE_ESCAPE:
       return Key::escape;
     case SDL_SCANCODE_RETURN:
-      return Key::enter;
     case SDL_SCANCODE_KP_ENTER:
       return Key::enter;
     case SDL_SCANCODE_TAB:
