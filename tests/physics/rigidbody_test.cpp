@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "physics/physics_fixture.h"
 #include "platform/physics/physics.h"
@@ -143,6 +144,31 @@ TEST_F(RigidbodyTest, CodeThatMovesADynamicBodyPlacesIt) {
   run(0.1f);
   EXPECT_NEAR(body.transform().position().x, 10.0f, 1e-3f);
   EXPECT_LT(body.transform().position().y, 3.0f);
+}
+
+TEST_F(RigidbodyTest, NonFinitePushesAndPlacementsAreIgnored) {
+  floor();
+  Rigidbody& body = ball("Ball", {0.0f, 0.5f, 0.0f});
+  BoxCollider& wall = static_box("Wall", {5.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 1.0f});
+  run(0.2f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  body.add_force({nan, 0.0f, 0.0f});
+  body.add_force({inf, 0.0f, 0.0f}, ForceMode::impulse);
+  body.set_velocity({0.0f, nan, 0.0f});
+  body.add_explosion_force(nan, {}, 5.0f);
+  body.add_explosion_force(10.0f, {}, inf);
+  body.mass = nan;
+  wall.transform().set_position({nan, 0.0f, 0.0f});
+  run(0.5f);
+  const Vec3 at = body.transform().position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  EXPECT_NEAR(at.y, 0.5f, 0.05f);
+  wall.transform().set_position({5.0f, 1.0f, 0.0f});
+  RaycastHit hit;
+  world.step(kFrame);
+  ASSERT_TRUE(Physics::raycast({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, hit));
+  EXPECT_EQ(hit.collider, &wall);
 }
 
 TEST_F(RigidbodyTest, AColliderOnAChildMovesWithTheBodyAbove) {

@@ -119,7 +119,7 @@ std::uint8_t CharacterController::move(const engine::Vec3 motion) {
   const engine::Vec3 offset = t.rotation() * center;
   const engine::Vec3 start = t.position() + offset;
   PhysicsWorld* physics = PhysicsWorld::current();
-  if (!finite(motion)) return flags_;
+  if (!finite(motion) || !finite(start)) return flags_;
   engine::Vec3 end = start + motion;
   if (physics != nullptr && record_ != nullptr) {
     physics->sync_character(*record_);

@@ -23,15 +23,12 @@ bool shapes_may_collide(const btCollisionShape* shape0, const btCollisionShape* 
 
 }  // namespace
 
+// Bullet's child-pair hooks are global. They are set and never cleared: the filter reads only the
+// records the shapes point at, so it is right for every physics world alive at the same time.
 FilteredDispatcher::FilteredDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration) {
   gCompoundChildShapePairCallback = shapes_may_collide;
   gCompoundCompoundChildShapePairCallback = shapes_may_collide;
-}
-
-FilteredDispatcher::~FilteredDispatcher() {
-  gCompoundChildShapePairCallback = nullptr;
-  gCompoundCompoundChildShapePairCallback = nullptr;
 }
 
 bool FilteredDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {

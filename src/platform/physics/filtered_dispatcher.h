@@ -18,7 +18,6 @@ enum ObjectFlag : int {
 class FilteredDispatcher : public btCollisionDispatcher {
  public:
   explicit FilteredDispatcher(btCollisionConfiguration* configuration);
-  ~FilteredDispatcher() override;
   FilteredDispatcher(const FilteredDispatcher&) = delete;
   FilteredDispatcher& operator=(const FilteredDispatcher&) = delete;
 

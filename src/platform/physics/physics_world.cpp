@@ -31,6 +31,16 @@ bool slot_less(const engine::SlotId x, const engine::SlotId y) {
   return x.index != y.index ? x.index < y.index : x.generation < y.generation;
 }
 
+bool finite(const engine::Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A pose code broke (a division by zero somewhere) is not handed to Bullet, whose trees it would spoil.
+bool finite(const engine::Vec3 position, const engine::Quat rotation) {
+  return finite(position) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
+         std::isfinite(rotation.z) && std::isfinite(rotation.w);
+}
+
 template <class Record>
 void erase_record(std::vector<std::unique_ptr<Record>>& list, Record& record) {
   const std::size_t index = record.index;
@@ -159,7 +169,10 @@ void PhysicsWorld::add_body(Rigidbody& rigidbody) {
   BodyRecord& body = *record;
   bodies_.push_back(std::move(record));
   apply_body_settings(body, last_step_);
-  body.body->setWorldTransform(to_bt(rigidbody.transform().position(), rigidbody.transform().rotation()));
+  const engine::Vec3 position = rigidbody.transform().position();
+  const engine::Quat rotation = rigidbody.transform().rotation();
+  body.body->setWorldTransform(finite(position, rotation) ? to_bt(position, rotation)
+                                                          : btTransform::getIdentity());
   body.body->setInterpolationWorldTransform(body.body->getWorldTransform());
   mark_subtree_dirty(rigidbody.game_object());
 }
@@ -321,8 +334,10 @@ void PhysicsWorld::add_own_object(ColliderRecord& record) {
   const engine::Transform& t = record.collider->transform();
   record.placed_position = t.position();
   record.placed_rotation = t.rotation();
-  object->setWorldTransform(
-      to_bt(record.placed_position + record.placed_rotation * record.spec.offset, record.placed_rotation));
+  object->setWorldTransform(finite(record.placed_position, record.placed_rotation)
+                                ? to_bt(record.placed_position + record.placed_rotation * record.spec.offset,
+                                        record.placed_rotation)
+                                : btTransform::getIdentity());
   record.object = std::move(object);
   world_.addCollisionObject(record.object.get(), record.group, collision_mask(record.group));
 }
@@ -387,6 +402,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& record) {
   const engine::Vec3 position = t.position();
   const engine::Quat rotation = t.rotation();
   if (position == record.placed_position && rotation == record.placed_rotation) return;
+  if (!finite(position, rotation)) return;
   record.placed_position = position;
   record.placed_rotation = rotation;
   record.object->setWorldTransform(to_bt(position + rotation * record.spec.offset, rotation));
@@ -518,7 +534,8 @@ void PhysicsWorld::sync_body(BodyRecord& record, const float step_seconds) {
   }
   const engine::Vec3 position = t.position();
   const engine::Quat rotation = t.rotation();
-  if (!record.kinematic && position == record.written_position && rotation == record.written_rotation) {
+  if ((!record.kinematic && position == record.written_position && rotation == record.written_rotation) ||
+      !finite(position, rotation)) {
     record.velocity_before_step = to_vec3(body.getLinearVelocity());
     return;
   }
@@ -548,7 +565,9 @@ void PhysicsWorld::sync_character(CharacterRecord& record) {
     record.object->setCollisionShape(record.shape.get());
   }
   const engine::Transform& t = controller.transform();
-  record.object->setWorldTransform(to_bt(t.position() + t.rotation() * controller.center, engine::Quat{}));
+  const engine::Vec3 middle = t.position() + t.rotation() * controller.center;
+  if (!finite(middle)) return;
+  record.object->setWorldTransform(to_bt(middle, engine::Quat{}));
   if (record.object->getBroadphaseHandle() != nullptr) world_.updateSingleAabb(record.object.get());
 }
 
