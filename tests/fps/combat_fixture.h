@@ -92,7 +92,9 @@ class CombatWorld : public ::testing::Test {
     engine::Registry& registry = engine::Registry::instance();
     physics::register_physics_types(registry);
     register_fps_combat_types(registry);
-    registry.component<Tally>("Tally").operation("Count", &Tally::Count).operation("ApplyDamage", &Tally::ApplyDamage);
+    registry.component<Tally>("Tally")
+        .operation("Count", &Tally::Count)
+        .operation("ApplyDamage", &Tally::ApplyDamage);
     registry.component<LevelStub>("LevelStub").operation("EnemyKilled", &LevelStub::EnemyKilled);
     auto source = std::make_unique<input::ScriptedInputSource>();
     script = source.get();

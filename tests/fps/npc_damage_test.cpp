@@ -106,7 +106,8 @@ TEST_F(NpcDeath, EnemyCountReportOnTheDeathListCallsTheLevelControllerOnceOrSays
   NpcDamage& npc = make_npc({3.0f, 0.0f, 6.0f}, 50.0f);
   npc.on_death.emplace_back(engine::Handle<engine::Component>(&npc), "ReportEnemyKilled");
   run(kFrame);
-  EXPECT_EQ(npc.level_controller, engine::Handle<engine::Component>(&level)) << "looked up on the first frame";
+  EXPECT_EQ(npc.level_controller, engine::Handle<engine::Component>(&level))
+      << "looked up on the first frame";
   hit(npc, 80.0f, false);
   hit(npc, 80.0f, false);
   EXPECT_EQ(level.enemies_killed, 1);

@@ -75,7 +75,8 @@ void Arrow::strike(engine::GameObject& struck, const engine::Vec3 point) {
       part->receive_hit({total, direction, shooter, game_object().handle(), true, false});
       landed = true;
     }
-  } else if (NpcDamage* npc = struck.get_component_in_parent<NpcDamage>(); npc != nullptr && !npc->is_dead()) {
+  } else if (NpcDamage* npc = struck.get_component_in_parent<NpcDamage>();
+             npc != nullptr && !npc->is_dead()) {
     npc->apply_damage(total, direction, shooter, game_object().handle(), true, false,
                       struck.get_component<physics::Rigidbody>(), kNpcBodyForce);
     landed = true;

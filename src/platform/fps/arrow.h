@@ -11,9 +11,9 @@ namespace hm::fps {
 
 class Arrow : public engine::Component {
  public:
-  float damage = 40.0f;        // hit points of the arrow itself
-  float draw_damage = 0.0f;    // added by how far the bow was drawn; set when shot
-  float lifetime = 20.0f;      // game seconds a flight that meets nothing lasts before the arrow goes
+  float damage = 40.0f;      // hit points of the arrow itself
+  float draw_damage = 0.0f;  // added by how far the bow was drawn; set when shot
+  float lifetime = 20.0f;    // game seconds a flight that meets nothing lasts before the arrow goes
 
   void update() override;
 

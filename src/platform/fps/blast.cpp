@@ -54,7 +54,8 @@ void detonate(const Blast& blast) {
       }
     } else if (NpcDamage* npc = object.get_component_in_parent<NpcDamage>()) {
       if (first_time(hit_npcs, static_cast<const NpcDamage*>(npc))) {
-        npc->apply_damage(damage, engine::Vec3::zero(), blast.center, blast.source, false, true, nullptr, 0.0f);
+        npc->apply_damage(damage, engine::Vec3::zero(), blast.center, blast.source, false, true, nullptr,
+                          0.0f);
       }
     }
   }
@@ -70,7 +71,8 @@ void detonate(const Blast& blast) {
   for (const auto& handle : touched) {
     physics::Collider* collider = handle_cast<physics::Collider>(handle).get();
     physics::Rigidbody* body = collider != nullptr ? collider->attached_rigidbody() : nullptr;
-    if (body == nullptr || body->is_kinematic || !first_time(pushed, static_cast<const physics::Rigidbody*>(body))) {
+    if (body == nullptr || body->is_kinematic ||
+        !first_time(pushed, static_cast<const physics::Rigidbody*>(body))) {
       continue;
     }
     body->add_explosion_force(blast.force, blast.center, blast.radius, blast.upwards_modifier);

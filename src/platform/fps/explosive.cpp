@@ -7,7 +7,9 @@
 
 namespace hm::fps {
 
-void Explosive::start() { invoke("Detonate", fuse_time); }
+void Explosive::start() {
+  invoke("Detonate", fuse_time);
+}
 
 void Explosive::Detonate() {
   if (detonated_) return;

@@ -14,12 +14,12 @@ namespace hm::fps {
 
 // One hit, in the argument order the body part receives.
 struct HitInfo {
-  float damage = 0.0f;                // hit points, before the body part's own scaling
-  engine::Vec3 attack_direction;      // unit direction of a shot or arrow; zero for NPC attacks and blasts
-  engine::Vec3 attacker_position;     // world units: the main camera, the attacking NPC or the explosive
-  engine::ObjectHandle attacker;      // the weapon, arrow, NPC or explosive object; empty for a mine
-  bool is_player = false;             // caused by the player (shots and arrows)
-  bool is_explosion = false;          // a grenade or mine blast
+  float damage = 0.0f;             // hit points, before the body part's own scaling
+  engine::Vec3 attack_direction;   // unit direction of a shot or arrow; zero for NPC attacks and blasts
+  engine::Vec3 attacker_position;  // world units: the main camera, the attacking NPC or the explosive
+  engine::ObjectHandle attacker;   // the weapon, arrow, NPC or explosive object; empty for a mine
+  bool is_player = false;          // caused by the player (shots and arrows)
+  bool is_explosion = false;       // a grenade or mine blast
 };
 
 class HitReceiver {

@@ -10,10 +10,10 @@ namespace hm::fps {
 
 class Mine : public engine::Component {
  public:
-  float radius = 4.0f;               // units
-  float damage = 200.0f;             // hit points to everything within the radius
-  float force = 900.0f;              // explosion force on loose bodies
-  engine::TemplateRef effect;        // cloned where it blows up; removes itself
+  float radius = 4.0f;         // units
+  float damage = 200.0f;       // hit points to everything within the radius
+  float force = 900.0f;        // explosion force on loose bodies
+  engine::TemplateRef effect;  // cloned where it blows up; removes itself
   audio::ClipAsset explosion_sound;
 
   void on_trigger_enter(const engine::Contact& other) override;

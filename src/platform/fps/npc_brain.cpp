@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/fps/hit_receiver.h"
+#include "platform/fps/player_vitals.h"
 #include "platform/fps/weapon_inventory.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_system.h"
@@ -15,13 +16,13 @@ namespace hm::fps {
 
 namespace {
 
-constexpr float kMinReactionSpeed = 0.1f;    // units per second
-constexpr float kRepathSeconds = 0.25f;      // a chase re-plans its path at most this often
-constexpr float kArrivalDistance = 0.3f;     // units: a wander walk ends this close to its point
-constexpr float kWanderSampleReach = 2.0f;   // units: how far a wander point may lie off the mesh
-constexpr float kWindUpSeconds = 0.4f;       // the first blow after arriving waits this long
-constexpr float kEyeHeight = 1.5f;           // units above the NPC's feet
-constexpr float kTargetHeight = 1.0f;        // units above the target's feet
+constexpr float kMinReactionSpeed = 0.1f;   // units per second
+constexpr float kRepathSeconds = 0.25f;     // a chase re-plans its path at most this often
+constexpr float kArrivalDistance = 0.3f;    // units: a wander walk ends this close to its point
+constexpr float kWanderSampleReach = 2.0f;  // units: how far a wander point may lie off the mesh
+constexpr float kWindUpSeconds = 0.4f;      // the first blow after arriving waits this long
+constexpr float kEyeHeight = 1.5f;          // units above the NPC's feet
+constexpr float kTargetHeight = 1.0f;       // units above the target's feet
 constexpr char kAnimState[] = "AnimState";
 
 }  // namespace
@@ -38,7 +39,13 @@ void NpcBrain::update() {
   if (hit_reaction_) return;  // the body part's reaction animation plays; no travel, no attacks
   const float now = world().clock().time();
   if (!player_) find_player();
-  if (engine::GameObject* target = player_.get()) {
+  engine::GameObject* target = player_.get();
+  if (const PlayerVitals* vitals = target != nullptr ? target->get_component<PlayerVitals>() : nullptr;
+      vitals != nullptr && vitals->is_dead()) {
+    target = nullptr;  // nothing left to chase: back to idling and wandering
+    noticed_ = false;
+  }
+  if (target != nullptr) {
     const float to_player = engine::distance(transform().position(), target->transform().position());
     if (!noticed_ && to_player <= sight_range) noticed_ = true;
     if (noticed_ && to_player > give_up_range) noticed_ = false;
@@ -88,13 +95,16 @@ WeaponInventory* NpcBrain::player_inventory() const {
   return target != nullptr ? target->get_component_in_children<WeaponInventory>(true) : nullptr;
 }
 
-void NpcBrain::find_player() { player_ = world().find_with_tag("Player"); }
+void NpcBrain::find_player() {
+  player_ = world().find_with_tag("Player");
+}
 
 void NpcBrain::rest_or_wander(const float now) {
   attacking_ = false;
   navigation::NavMeshAgent* walker = agent();
   if (walking_to_wander_point_) {
-    const bool arrived = walker == nullptr || !walker->has_path() || walker->remaining_distance() <= kArrivalDistance;
+    const bool arrived =
+        walker == nullptr || !walker->has_path() || walker->remaining_distance() <= kArrivalDistance;
     if (!arrived) return;
     walking_to_wander_point_ = false;
     next_wander_time_ = now + idle_seconds;
@@ -139,12 +149,14 @@ void NpcBrain::attack(engine::GameObject& target, const float now) {
 
 void NpcBrain::strike_with_ray(engine::GameObject& target) {
   const engine::GameObject* origin_object = muzzle.get();
-  const engine::Vec3 origin = origin_object != nullptr ? origin_object->transform().position()
-                                                       : transform().position() + engine::Vec3::up() * kEyeHeight;
+  const engine::Vec3 origin = origin_object != nullptr
+                                  ? origin_object->transform().position()
+                                  : transform().position() + engine::Vec3::up() * kEyeHeight;
   const engine::Vec3 aim = target.transform().position() + engine::Vec3::up() * kTargetHeight;
   const float to_aim = engine::distance(origin, aim);
   physics::RaycastHit hit;
-  if (physics::Physics::raycast(origin, aim - origin, hit, std::min(to_aim, ranged_range)) && hit.object != nullptr) {
+  if (physics::Physics::raycast(origin, aim - origin, hit, std::min(to_aim, ranged_range)) &&
+      hit.object != nullptr) {
     if (HitReceiver* part = find_hit_receiver(*hit.object)) {
       part->receive_hit({attack_damage, engine::Vec3::zero(), transform().position(), game_object().handle(),
                          false, false});

@@ -28,8 +28,9 @@ void NpcDamage::start() {
 }
 
 void NpcDamage::apply_damage(const float damage, const engine::Vec3 attack_direction,
-                             const engine::Vec3 /*attacker_position*/, const engine::ObjectHandle /*attacker*/,
-                             const bool is_player, const bool /*is_explosion*/, physics::Rigidbody* hit_body,
+                             const engine::Vec3 /*attacker_position*/,
+                             const engine::ObjectHandle /*attacker*/, const bool is_player,
+                             const bool /*is_explosion*/, physics::Rigidbody* hit_body,
                              const float body_force) {
   if (is_dead() || !std::isfinite(damage)) return;
   // A negative amount would heal; damage never does.
@@ -77,14 +78,18 @@ void NpcDamage::go_limp(physics::Rigidbody* hit_body, const engine::Vec3 push) {
     }
   }
   // The root's own collider (the walking capsule) would hold the limp parts up.
-  for (physics::Collider* collider : game_object().get_components<physics::Collider>()) collider->set_enabled(false);
+  for (physics::Collider* collider : game_object().get_components<physics::Collider>())
+    collider->set_enabled(false);
   for (physics::Rigidbody* part : game_object().get_components_in_children<physics::Rigidbody>()) {
     part->SetUseGravity(true);
     part->SetKinematic(false);
   }
-  if (hit_body != nullptr && push.length_squared() > 0.0f) hit_body->add_force(push, physics::ForceMode::impulse);
+  if (hit_body != nullptr && push.length_squared() > 0.0f)
+    hit_body->add_force(push, physics::ForceMode::impulse);
 }
 
-NpcBrain* NpcDamage::brain() const { return game_object().get_component<NpcBrain>(); }
+NpcBrain* NpcDamage::brain() const {
+  return game_object().get_component<NpcBrain>();
+}
 
 }  // namespace hm::fps

@@ -23,10 +23,10 @@ class NpcBrain;
 
 class NpcDamage : public engine::Component {
  public:
-  float hit_points = 100.0f;                              // 0 or below: dead
-  std::vector<engine::Binding> on_death;                  // run once, before the ragdoll
-  engine::Handle<engine::Component> level_controller;     // gets "EnemyKilled" from ReportEnemyKilled
-  float body_removal_delay = 10.0f;                       // game seconds from death to the body's removal
+  float hit_points = 100.0f;                           // 0 or below: dead
+  std::vector<engine::Binding> on_death;               // run once, before the ragdoll
+  engine::Handle<engine::Component> level_controller;  // gets "EnemyKilled" from ReportEnemyKilled
+  float body_removal_delay = 10.0f;                    // game seconds from death to the body's removal
 
   void start() override;
 
@@ -35,8 +35,8 @@ class NpcDamage : public engine::Component {
   // player caused it, whether it was a blast, the body part's rigid body that took it (may be null)
   // and the push that body gets if the hit kills (`attack_direction` x `body_force`, an impulse).
   void apply_damage(float damage, engine::Vec3 attack_direction, engine::Vec3 attacker_position,
-                    engine::ObjectHandle attacker, bool is_player, bool is_explosion, physics::Rigidbody* hit_body,
-                    float body_force);
+                    engine::ObjectHandle attacker, bool is_player, bool is_explosion,
+                    physics::Rigidbody* hit_body, float body_force);
   // Operation "ApplyDamage": a plain hit without direction or body (scene bindings, scripts).
   void ApplyDamage(float damage);
   bool is_dead() const { return hit_points <= 0.0f; }

@@ -17,10 +17,12 @@ namespace hm::fps {
 namespace {
 
 constexpr std::array<input::Key, 9> kSlotKeys{input::Key::digit1, input::Key::digit2, input::Key::digit3,
-                                               input::Key::digit4, input::Key::digit5, input::Key::digit6,
-                                               input::Key::digit7, input::Key::digit8, input::Key::digit9};
+                                              input::Key::digit4, input::Key::digit5, input::Key::digit6,
+                                              input::Key::digit7, input::Key::digit8, input::Key::digit9};
 
-HudHook* hud() { return game_hooks().hud != nullptr ? game_hooks().hud() : nullptr; }
+HudHook* hud() {
+  return game_hooks().hud != nullptr ? game_hooks().hud() : nullptr;
+}
 
 }  // namespace
 
@@ -47,14 +49,19 @@ void WeaponInventory::update() {
   if (input::Input::action_down(input::Action::throw_item)) {
     for (std::size_t i = 0; i < weapons.size(); ++i) {
       WeaponState* weapon = weapon_at(i);
-      if (weapon != nullptr && weapon->owned && weapon->is_throwing_weapon() && weapon->throw_explosive()) break;
+      if (weapon != nullptr && weapon->owned && weapon->is_throwing_weapon() && weapon->throw_explosive())
+        break;
     }
   }
 }
 
-void WeaponInventory::on_disable() { switching_ = false; }
+void WeaponInventory::on_disable() {
+  switching_ = false;
+}
 
-WeaponSlotHook* WeaponInventory::slot(const std::size_t index) { return weapon_at(index); }
+WeaponSlotHook* WeaponInventory::slot(const std::size_t index) {
+  return weapon_at(index);
+}
 
 WeaponState* WeaponInventory::weapon_at(const std::size_t slot_index) const {
   if (slot_index >= weapons.size()) return nullptr;
@@ -148,7 +155,8 @@ WeaponInventory::PickUpResult WeaponInventory::pick_up(const int weapon_number, 
     WeaponState* leaving = give_up >= 0 ? weapon_at(static_cast<std::size_t>(give_up)) : nullptr;
     // Nothing may leave: the inventory keeps its weapons rather than going over its limit.
     if (leaving == nullptr) return PickUpResult::full;
-    const bool into_world = one_shot && !weapon->duplicate_on_drop && (!hand_droppable || !leaving->duplicate_on_drop);
+    const bool into_world =
+        one_shot && !weapon->duplicate_on_drop && (!hand_droppable || !leaving->duplicate_on_drop);
     if (into_world) {
       drop_weapon(static_cast<std::size_t>(give_up));
     } else {
@@ -197,7 +205,9 @@ PlayerVitals* WeaponInventory::player_vitals() const {
   return player != nullptr ? player->get_component<PlayerVitals>() : nullptr;
 }
 
-void WeaponInventory::mark_hit() { last_hit_time_ = world().clock().time(); }
+void WeaponInventory::mark_hit() {
+  last_hit_time_ = world().clock().time();
+}
 
 int WeaponInventory::neighbour_owned_slot(const int step) const {
   const int count = static_cast<int>(weapons.size());
@@ -229,7 +239,8 @@ void WeaponInventory::show_only_current() {
   for (std::size_t i = 0; i < weapons.size(); ++i) {
     engine::GameObject* object = weapons[i].get();
     const WeaponState* weapon = weapon_at(i);
-    if (object != nullptr) object->set_active(static_cast<int>(i) == current_slot && weapon != nullptr && weapon->owned);
+    if (object != nullptr)
+      object->set_active(static_cast<int>(i) == current_slot && weapon != nullptr && weapon->owned);
   }
 }
 

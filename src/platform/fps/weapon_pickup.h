@@ -13,9 +13,9 @@ class WeaponInventory;
 class WeaponPickup : public engine::Component {
  public:
   int weapon_number = 0;
-  bool remove_on_use = true;        // goes away once it has given something; otherwise it stays
-  audio::ClipAsset pickup_sound;    // played where the pickup lies when it gives something
-  audio::ClipAsset full_sound;      // played when nothing could be added
+  bool remove_on_use = true;      // goes away once it has given something; otherwise it stays
+  audio::ClipAsset pickup_sound;  // played where the pickup lies when it gives something
+  audio::ClipAsset full_sound;    // played when nothing could be added
 
   // Operation "PickUpItem".
   void PickUpItem();

@@ -21,9 +21,9 @@ namespace hm::fps {
 namespace {
 
 constexpr engine::Color kOnTargetColor{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr float kThrowLift = 2.0f;        // units per second upwards, so a throw arcs
-constexpr float kThrowClearance = 0.6f;   // units ahead of the eye where the explosive appears
-constexpr float kNpcBodyForce = 2.75f;    // push of a killed NPC's part when no body part takes the hit
+constexpr float kThrowLift = 2.0f;       // units per second upwards, so a throw arcs
+constexpr float kThrowClearance = 0.6f;  // units ahead of the eye where the explosive appears
+constexpr float kNpcBodyForce = 2.75f;   // push of a killed NPC's part when no body part takes the hit
 
 // The eye the player aims with: the main camera, or the weapon itself without one.
 struct Aim {
@@ -165,7 +165,8 @@ bool WeaponState::aim_ray_on_living_flesh() {
 
 void WeaponState::pull_trigger(const float now, const bool by_itself) {
   if (by_itself) {
-    if (HudHook* hud = game_hooks().hud != nullptr ? game_hooks().hud() : nullptr) hud->before_automatic_shot();
+    if (HudHook* hud = game_hooks().hud != nullptr ? game_hooks().hud() : nullptr)
+      hud->before_automatic_shot();
   }
   fire_once(now);
 }
@@ -213,7 +214,8 @@ void WeaponState::deliver_ray(const engine::Vec3 origin, const engine::Vec3 dire
       if (WeaponInventory* owner = inventory()) owner->mark_hit();
       return;
     }
-  } else if (NpcDamage* npc = hit.object->get_component_in_parent<NpcDamage>(); npc != nullptr && !npc->is_dead()) {
+  } else if (NpcDamage* npc = hit.object->get_component_in_parent<NpcDamage>();
+             npc != nullptr && !npc->is_dead()) {
     // An NPC without body-part receivers takes the hit whole.
     npc->apply_damage(damage, direction, origin, self, true, false, hit.rigidbody, kNpcBodyForce);
     if (WeaponInventory* owner = inventory()) owner->mark_hit();
@@ -235,9 +237,13 @@ void WeaponState::play(const audio::ClipAsset& clip) {
   if (auto* source = game_object().get_component<audio::AudioSource>()) source->play_one_shot(clip);
 }
 
-float WeaponState::shot_interval() const { return fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f; }
+float WeaponState::shot_interval() const {
+  return fire_rate > 0.0f ? 1.0f / fire_rate : 0.0f;
+}
 
-WeaponInventory* WeaponState::inventory() const { return game_object().get_component_in_parent<WeaponInventory>(); }
+WeaponInventory* WeaponState::inventory() const {
+  return game_object().get_component_in_parent<WeaponInventory>();
+}
 
 engine::Sequence WeaponState::RefillClip() {
   co_await engine::wait_seconds(reload_time);

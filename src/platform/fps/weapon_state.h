@@ -35,38 +35,38 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
     automatic = 2,       // shots at the fire rate while the trigger is held
   };
 
-  int number = 0;                      // the weapon number the game knows it by
-  bool owned = false;                  // in the player's inventory
-  bool droppable = true;               // may leave the inventory as a world pickup
-  bool counts_toward_total = true;     // takes one of the inventory's `max_weapons` places
-  bool duplicate_on_drop = false;      // given by a pickup that stays: dropping it leaves no pickup
+  int number = 0;                   // the weapon number the game knows it by
+  bool owned = false;               // in the player's inventory
+  bool droppable = true;            // may leave the inventory as a world pickup
+  bool counts_toward_total = true;  // takes one of the inventory's `max_weapons` places
+  bool duplicate_on_drop = false;   // given by a pickup that stays: dropping it leaves no pickup
   FireMode fire_mode = FireMode::semi_automatic;
-  float fire_rate = 4.0f;              // shots (or swings, throws) per second of game time at most
-  int burst_shots = 3;                 // shots of one burst
-  float damage = 20.0f;                // hit points per ray (per pellet for shotguns)
-  float range = 100.0f;                // units a ray reaches (melee: the reach of the blow)
-  int pellets = 1;                     // rays per shot
-  float spread = 0.0f;                 // degrees: how far a ray may stray from the crosshair
-  float hit_force = 2.0f;              // impulse a ray gives to a loose body it hits (newton-seconds)
-  int bullets_per_clip = 12;           // a full clip; also the ammunition a pickup adds
-  int bullets_left = 12;               // in the clip now
-  int ammo = 36;                       // in reserve (throwing weapons: what is left to throw)
-  int max_ammo = 120;                  // the most the reserve holds
-  float reload_time = 1.5f;            // game seconds to refill the clip
-  float melee_swing_delay = 0.0f;      // game seconds from the pull to the blow; 0: not a melee weapon
-  engine::TemplateRef explosive;       // thrown per use; empty: not a throwing weapon
-  float throw_speed = 14.0f;           // units per second the explosive leaves the hand with
-  engine::TemplateRef projectile;      // an Arrow loosed per shot; empty: not a bow
-  float projectile_speed = 45.0f;      // units per second of an arrow at a full draw
-  float draw_time = 0.8f;              // game seconds to a full draw
-  float draw_damage = 30.0f;           // hit points a full draw adds to the arrow's own
-  bool auto_shoot = false;             // fires by itself at "Flesh" under the crosshair
-  float shoot_range = 0.0f;            // kept with the auto-shoot flag in scene data; the aim ray uses `range`
-  engine::Handle<ui::Image> crosshair; // tinted red while the auto-shoot ray is on an NPC
-  engine::TemplateRef pickup;          // the world pickup made when the weapon is dropped
+  float fire_rate = 4.0f;          // shots (or swings, throws) per second of game time at most
+  int burst_shots = 3;             // shots of one burst
+  float damage = 20.0f;            // hit points per ray (per pellet for shotguns)
+  float range = 100.0f;            // units a ray reaches (melee: the reach of the blow)
+  int pellets = 1;                 // rays per shot
+  float spread = 0.0f;             // degrees: how far a ray may stray from the crosshair
+  float hit_force = 2.0f;          // impulse a ray gives to a loose body it hits (newton-seconds)
+  int bullets_per_clip = 12;       // a full clip; also the ammunition a pickup adds
+  int bullets_left = 12;           // in the clip now
+  int ammo = 36;                   // in reserve (throwing weapons: what is left to throw)
+  int max_ammo = 120;              // the most the reserve holds
+  float reload_time = 1.5f;        // game seconds to refill the clip
+  float melee_swing_delay = 0.0f;  // game seconds from the pull to the blow; 0: not a melee weapon
+  engine::TemplateRef explosive;   // thrown per use; empty: not a throwing weapon
+  float throw_speed = 14.0f;       // units per second the explosive leaves the hand with
+  engine::TemplateRef projectile;  // an Arrow loosed per shot; empty: not a bow
+  float projectile_speed = 45.0f;  // units per second of an arrow at a full draw
+  float draw_time = 0.8f;          // game seconds to a full draw
+  float draw_damage = 30.0f;       // hit points a full draw adds to the arrow's own
+  bool auto_shoot = false;         // fires by itself at "Flesh" under the crosshair
+  float shoot_range = 0.0f;        // kept with the auto-shoot flag in scene data; the aim ray uses `range`
+  engine::Handle<ui::Image> crosshair;  // tinted red while the auto-shoot ray is on an NPC
+  engine::TemplateRef pickup;           // the world pickup made when the weapon is dropped
   audio::ClipAsset fire_sound;
   audio::ClipAsset reload_sound;
-  audio::ClipAsset empty_sound;        // a pull with nothing left to fire
+  audio::ClipAsset empty_sound;  // a pull with nothing left to fire
 
   void start() override;
   void update() override;
