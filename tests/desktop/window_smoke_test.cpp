@@ -1,8 +1,9 @@
 // Starts the real executable in a window under a virtual X server and checks the picture it saved
-// of its last frame. Skipped where xvfb-run is not installed.
+// of its last frame (skipped where xvfb-run is not installed), and without any display.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -65,6 +66,21 @@ TEST(WindowSmokeTest, TheWindowedGameDrawsItsSceneAndUiIntoTheScreenshot) {
   EXPECT_TRUE(near(pixel(*image, 100, 430), clear)) << "the unfilled upper-left of the gauge";
   // The checker's top-left square is yellow: pictures are not upside down.
   EXPECT_TRUE(near(pixel(*image, 985, 425), Rgb{240, 200, 40}));
+}
+
+TEST(WindowSmokeTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+  // SDL would fall back to drawing off screen; a window nobody sees is no window for a player.
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 '" HM_GAME_EXECUTABLE
+      "' --frames 3 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << output;
+  EXPECT_NE(output.find("hollowmarch: no window (no display"), std::string::npos) << output;
+  EXPECT_NE(output.find("); running headless"), std::string::npos) << output;
 }
 
 }  // namespace

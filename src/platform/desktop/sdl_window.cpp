@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace hm::desktop {
 
@@ -10,6 +12,14 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const std::string_view title, const i
                                            std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drawing off screen, a window no one sees; that is no window
+  // for a player. Asking for such a driver by SDL_VIDEODRIVER still gets it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    error = "no display: SDL offers only its \"" + std::string(driver) + "\" video driver";
+    SDL_Quit();
     return nullptr;
   }
   // Gamepads are welcome but not needed; a machine without the subsystem still plays.
