@@ -128,6 +128,32 @@ void BM_ThousandRaycasts(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandRaycasts)->Unit(benchmark::kMicrosecond);
 
+// A level of 1,000 static boxes (walls, crates, props, some under a parent) with 20 bodies resting
+// among them: what a step costs when nothing but a few bodies moves.
+void BM_StepLargeStaticLevel(benchmark::State& state) {
+  engine::Log::set_stderr_enabled(false);
+  engine::World world;
+  PhysicsSystem& physics = world.add_system<PhysicsSystem>();
+  build_level(world, 20, 0, false);
+  world.begin_batch();
+  engine::GameObject& props = world.create_object("Props");
+  for (int i = 0; i < 1000; ++i) {
+    engine::GameObject& o = world.create_object("Prop", i % 2 == 0 ? &props : nullptr);
+    o.transform().set_position(
+        {static_cast<float>(i % 40) * 2.5f - 50.0f, 0.5f, static_cast<float>(i / 40) * 4.0f - 50.0f});
+    o.add_component<BoxCollider>().size = {1.0f, 1.0f, 1.0f};
+  }
+  world.end_batch();
+  settle(world, physics);
+  hm::bench::AllocationCount allocations(state);
+  for (auto _ : state) {
+    physics.physics_step(world, kStep);
+    physics.deliver_contacts(world);
+  }
+  allocations.report();
+}
+BENCHMARK(BM_StepLargeStaticLevel)->Unit(benchmark::kMicrosecond);
+
 // An explosion's overlap query among the bodies.
 void BM_OverlapSphere(benchmark::State& state) {
   engine::Log::set_stderr_enabled(false);

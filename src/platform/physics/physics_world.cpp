@@ -654,6 +654,9 @@ void PhysicsWorld::gather_contacts() {
       pair.velocity_a = a.velocity;
       pair.velocity_b = b.velocity;
       contacts_.add(pair);
+      // A manifold belongs to one pair of shapes (a compound's children get one each): one point
+      // describes it.
+      break;
     }
   }
 }
