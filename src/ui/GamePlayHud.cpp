@@ -261,7 +261,7 @@ void GamePlayHud::Later() {
   set_active(rateuspanel, false);
 }
 
-void GamePlayHud::LoadSceneAsync(std::string sceneName) {
+void GamePlayHud::LoadSceneAsync(const std::string& sceneName) {
   world().load_scene(sceneName);
 }
 

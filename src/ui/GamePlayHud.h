@@ -85,7 +85,7 @@ class GamePlayHud : public engine::Component, public fps::HudHook {
   void SetPlayerAsTarget() {}
   void SetHorseAsTarget() {}
   void GernadeUpdate() {}
-  void InstantiateAnalyticsEvent(std::string /*eventNameOveride*/) {}
+  void InstantiateAnalyticsEvent(const std::string& /*eventNameOveride*/) {}
   void InvokePlayerInventoryLoad() {}
   void Cross();
   void SetTimeScale(float timeScaleToSet);  // and back to 1 after 1 second of game time
@@ -101,7 +101,7 @@ class GamePlayHud : public engine::Component, public fps::HudHook {
   void rateus();
   void RateUs();
   void Later();
-  void LoadSceneAsync(std::string sceneName);
+  void LoadSceneAsync(const std::string& sceneName);
   void LoadCurrentSceneAsync();
 
   // fps::HudHook

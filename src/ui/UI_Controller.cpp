@@ -102,7 +102,7 @@ void UI_Controller::Restart() {
   world().load_scene(world().active_scene_name());
 }
 
-void UI_Controller::Home(std::string scenename) {
+void UI_Controller::Home(const std::string& scenename) {
   ShowAd();
   world().load_scene(scenename);
 }

@@ -41,7 +41,7 @@ class UI_Controller : public engine::Component {
   void SetWeaponImage(int id);
   void HideWeaponWindow();
   void Restart();
-  void Home(std::string scenename);
+  void Home(const std::string& scenename);
   void Pause();
   void Resume();
   void wait();
