@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/chapter_fixture.h"
+#include "platform/app/application.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/net/open_url_hook.h"
 #include "progress/pref_keys.h"
 
 namespace hm::game::testing {
@@ -190,10 +194,21 @@ TEST_F(HudTest, SetTimeScaleHoldsForOneSecondOfGameTimeThenReturnsToOne) {
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.0f);  // the restore waits for game time
 }
 
-TEST_F(HudTest, RateUsRemembersTheAnswerAndLeavesThePromptOpen) {
+std::string& opened_url() {
+  static std::string url;
+  return url;
+}
+
+TEST_F(HudTest, RateUsOpensTheStorePageRemembersTheAnswerAndLeavesThePromptOpen) {
+  net::open_url_handler() = [](std::string_view url) {
+    opened_url() = url;
+    return true;
+  };
   start_chapter(5);
   ASSERT_TRUE(shown("Canvas/RatePanel"));
   hud().RateUs();
+  net::open_url_handler() = nullptr;
+  EXPECT_EQ(opened_url(), "market://details?id=" + std::string(app::Application::identifier()));
   EXPECT_EQ(store.get_int(PrefKeys::rateUs), 1);
   EXPECT_TRUE(shown("Canvas/RatePanel"));
   hud().Later();
