@@ -15,6 +15,7 @@
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
@@ -153,6 +154,28 @@ void BM_StepLargeStaticLevel(benchmark::State& state) {
   allocations.report();
 }
 BENCHMARK(BM_StepLargeStaticLevel)->Unit(benchmark::kMicrosecond);
+
+// The player walking a circle among the bodies and triggers: one move() a frame.
+void BM_CharacterMove(benchmark::State& state) {
+  engine::Log::set_stderr_enabled(false);
+  engine::World world;
+  PhysicsSystem& physics = world.add_system<PhysicsSystem>();
+  build_level(world, 200, 50, false);
+  engine::GameObject& player = world.create_object("Player");
+  player.transform().set_position({0.5f, 0.0f, 0.5f});
+  CharacterController& controller = player.add_component<CharacterController>();
+  settle(world, physics);
+  float angle = 0.0f;
+  const auto walk = [&] {
+    angle += 0.01f;
+    controller.move({0.05f * std::cos(angle), -0.1f, 0.05f * std::sin(angle)});
+  };
+  for (int i = 0; i < 700; ++i) walk();  // a whole circle first
+  hm::bench::AllocationCount allocations(state);
+  for (auto _ : state) walk();
+  allocations.report();
+}
+BENCHMARK(BM_CharacterMove)->Unit(benchmark::kMicrosecond);
 
 // An explosion's overlap query among the bodies.
 void BM_OverlapSphere(benchmark::State& state) {
