@@ -175,12 +175,13 @@ void WeaponInventory::next_weapon() {
   const int to = neighbour_owned_slot(1);
   if (to < 0) return;
   if (HudHook* game_hud = hud()) game_hud->before_weapon_switch();
-  start_select(weapon_at(static_cast<std::size_t>(to))->number);
+  if (const WeaponState* weapon = weapon_at(static_cast<std::size_t>(to))) start_select(weapon->number);
 }
 
 void WeaponInventory::previous_weapon() {
   const int to = neighbour_owned_slot(-1);
-  if (to >= 0) start_select(weapon_at(static_cast<std::size_t>(to))->number);
+  if (to < 0) return;
+  if (const WeaponState* weapon = weapon_at(static_cast<std::size_t>(to))) start_select(weapon->number);
 }
 
 void WeaponInventory::DropCurrentWeapon() {

@@ -20,32 +20,51 @@ const ActionState* actions() {
 
 }  // namespace
 
-bool Input::get_key(Key key) { return key < Key::count && devices() != nullptr && devices()->held(key); }
-bool Input::get_key_down(Key key) { return key < Key::count && devices() != nullptr && devices()->went_down(key); }
-bool Input::get_key_up(Key key) { return key < Key::count && devices() != nullptr && devices()->went_up(key); }
-bool Input::any_key_down() { return devices() != nullptr && devices()->any_key_down(); }
+bool Input::get_key(Key key) {
+  const DeviceState* state = devices();
+  return key < Key::count && state != nullptr && state->held(key);
+}
+bool Input::get_key_down(Key key) {
+  const DeviceState* state = devices();
+  return key < Key::count && state != nullptr && state->went_down(key);
+}
+bool Input::get_key_up(Key key) {
+  const DeviceState* state = devices();
+  return key < Key::count && state != nullptr && state->went_up(key);
+}
+bool Input::any_key_down() {
+  const DeviceState* state = devices();
+  return state != nullptr && state->any_key_down();
+}
 
 bool Input::get_mouse_button(MouseButton button) {
-  return button < MouseButton::count && devices() != nullptr && devices()->held(button);
+  const DeviceState* state = devices();
+  return button < MouseButton::count && state != nullptr && state->held(button);
 }
 bool Input::get_mouse_button_down(MouseButton button) {
-  return button < MouseButton::count && devices() != nullptr && devices()->went_down(button);
+  const DeviceState* state = devices();
+  return button < MouseButton::count && state != nullptr && state->went_down(button);
 }
 bool Input::get_mouse_button_up(MouseButton button) {
-  return button < MouseButton::count && devices() != nullptr && devices()->went_up(button);
+  const DeviceState* state = devices();
+  return button < MouseButton::count && state != nullptr && state->went_up(button);
 }
 
 bool Input::get_gamepad_button(GamepadButton button) {
-  return button < GamepadButton::count && devices() != nullptr && devices()->held(button);
+  const DeviceState* state = devices();
+  return button < GamepadButton::count && state != nullptr && state->held(button);
 }
 bool Input::get_gamepad_button_down(GamepadButton button) {
-  return button < GamepadButton::count && devices() != nullptr && devices()->went_down(button);
+  const DeviceState* state = devices();
+  return button < GamepadButton::count && state != nullptr && state->went_down(button);
 }
 bool Input::get_gamepad_button_up(GamepadButton button) {
-  return button < GamepadButton::count && devices() != nullptr && devices()->went_up(button);
+  const DeviceState* state = devices();
+  return button < GamepadButton::count && state != nullptr && state->went_up(button);
 }
 float Input::get_gamepad_axis(GamepadAxis axis) {
-  return axis < GamepadAxis::count && devices() != nullptr ? devices()->gamepad_axis(axis) : 0.0f;
+  const DeviceState* state = devices();
+  return axis < GamepadAxis::count && state != nullptr ? state->gamepad_axis(axis) : 0.0f;
 }
 
 float Input::get_axis(std::string_view name) {
@@ -55,23 +74,51 @@ float Input::get_axis(std::string_view name) {
   if (name == "Vertical") return state->value(Action::move).y;
   if (name == "Mouse X") return state->value(Action::look).x;
   if (name == "Mouse Y") return state->value(Action::look).y;
-  if (name == "Mouse ScrollWheel") return devices()->scroll_delta().y * kScrollAxisPerNotch;
+  if (name == "Mouse ScrollWheel") {
+    const DeviceState* devices_state = devices();
+    return devices_state != nullptr ? devices_state->scroll_delta().y * kScrollAxisPerNotch : 0.0f;
+  }
   return 0.0f;
 }
 
-bool Input::action_held(Action action) { return action < Action::count && actions() != nullptr && actions()->held(action); }
-bool Input::action_down(Action action) { return action < Action::count && actions() != nullptr && actions()->down(action); }
-bool Input::action_up(Action action) { return action < Action::count && actions() != nullptr && actions()->up(action); }
+bool Input::action_held(Action action) {
+  const ActionState* state = actions();
+  return action < Action::count && state != nullptr && state->held(action);
+}
+bool Input::action_down(Action action) {
+  const ActionState* state = actions();
+  return action < Action::count && state != nullptr && state->down(action);
+}
+bool Input::action_up(Action action) {
+  const ActionState* state = actions();
+  return action < Action::count && state != nullptr && state->up(action);
+}
 engine::Vec2 Input::action_value(Action action) {
-  return action < Action::count && actions() != nullptr ? actions()->value(action) : engine::Vec2{};
+  const ActionState* state = actions();
+  return action < Action::count && state != nullptr ? state->value(action) : engine::Vec2{};
 }
 
-engine::Vec2 Input::pointer_position() { return devices() != nullptr ? devices()->pointer_position() : engine::Vec2{}; }
-engine::Vec2 Input::pointer_delta() { return devices() != nullptr ? devices()->pointer_delta() : engine::Vec2{}; }
-engine::Vec2 Input::scroll_delta() { return devices() != nullptr ? devices()->scroll_delta() : engine::Vec2{}; }
-engine::Vec2 Input::screen_size() { return devices() != nullptr ? devices()->screen_size() : engine::Vec2{}; }
+engine::Vec2 Input::pointer_position() {
+  const DeviceState* state = devices();
+  return state != nullptr ? state->pointer_position() : engine::Vec2{};
+}
+engine::Vec2 Input::pointer_delta() {
+  const DeviceState* state = devices();
+  return state != nullptr ? state->pointer_delta() : engine::Vec2{};
+}
+engine::Vec2 Input::scroll_delta() {
+  const DeviceState* state = devices();
+  return state != nullptr ? state->scroll_delta() : engine::Vec2{};
+}
+engine::Vec2 Input::screen_size() {
+  const DeviceState* state = devices();
+  return state != nullptr ? state->screen_size() : engine::Vec2{};
+}
 
-std::size_t Input::touch_count() { return devices() != nullptr ? devices()->touch_count() : 0; }
+std::size_t Input::touch_count() {
+  const DeviceState* state = devices();
+  return state != nullptr ? state->touch_count() : 0;
+}
 Touch Input::get_touch(std::size_t index) {
   const DeviceState* state = devices();
   if (state == nullptr || index >= state->touch_count()) return Touch{0, {}, {}, TouchPhase::canceled};

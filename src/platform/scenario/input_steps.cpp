@@ -8,6 +8,7 @@
 //   touch begin|move|end ID X Y
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -193,9 +194,11 @@ void add_input_steps(ScenarioSteps& steps) {
     if (!id || !point || (w[1] != "begin" && w[1] != "move" && w[1] != "end")) {
       return StepOutcome::fail("expected: touch begin|move|end ID X Y");
     }
-    if (w[1] == "begin") source->touch_begin(*id, *point);
-    if (w[1] == "move") source->touch_move(*id, *point);
-    if (w[1] == "end") source->touch_end(*id, *point);
+    const std::int64_t finger = id.value_or(0);
+    const engine::Vec2 at = point.value_or(engine::Vec2{});
+    if (w[1] == "begin") source->touch_begin(finger, at);
+    if (w[1] == "move") source->touch_move(finger, at);
+    if (w[1] == "end") source->touch_end(finger, at);
     return StepOutcome::pass();
   });
 }
