@@ -71,6 +71,15 @@ TEST_F(PlayerFixture, HungerAndThirstRiseEveryIntervalAndAFullMeterHurts) {
   EXPECT_FLOAT_EQ(v.hungerPoints, 2.0f) << "kept within the maximum";
 }
 
+TEST_F(PlayerFixture, AVanishingMeterIntervalCountsAtMostTwentyPointsASecond) {
+  start_arena();
+  vitals().usePlayerHunger = true;
+  vitals().hungerInterval = 1e-30f;
+  run_real_seconds(1.0f);
+  EXPECT_LE(vitals().hungerPoints, 20.0f);
+  EXPECT_GE(vitals().hungerPoints, 19.0f);
+}
+
 TEST_F(PlayerFixture, BulletTimeSlowsTimeForItsRealSecondsThenRestoresScaleAndStep) {
   start_arena();
   const float step = world.clock().fixed_step();

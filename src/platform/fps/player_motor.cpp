@@ -77,7 +77,7 @@ void PlayerMotor::update() {
   if (on_ground && velocity_.y < 0.0f) velocity_.y = -kGroundStickSpeed;
   if (alive && on_ground && !crouching_ && input::Input::action_down(input::Action::jump))
     velocity_.y = jumpSpeed;
-  velocity_.y += physics::Physics::gravity().y * dt;
+  velocity_.y = finite_or_zero(velocity_.y + physics::Physics::gravity().y * dt);
 
   const std::uint8_t flags = controller->move(velocity_ * dt);
   // What the controller could actually do: running into a wall takes that speed away.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
@@ -20,6 +19,7 @@ namespace hm::fps {
 namespace {
 
 constexpr int kWaveSurvivalGameType = 2;
+constexpr float kShortestMeterInterval = 0.05f;  // seconds; scene data cannot make a meter spin a frame away
 
 }  // namespace
 
@@ -45,9 +45,10 @@ void PlayerVitals::update() {
 void PlayerVitals::tick_meter(const bool in_use, float& points, const float maximum, const float interval,
                               float& timer) {
   if (!in_use || !(interval > 0.0f)) return;
+  const float period = std::max(interval, kShortestMeterInterval);
   timer += world().clock().delta_time();
-  while (timer >= interval && !dead_) {
-    timer -= interval;
+  while (timer >= period && !dead_) {
+    timer -= period;
     if (points >= maximum) {
       apply_damage(starvationDamage);
     } else {
