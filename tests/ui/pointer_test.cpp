@@ -75,6 +75,23 @@ TEST_F(PointerTest, TheTextOfAButtonPassesThePressToIt) {
   EXPECT_EQ(counter->calls, 1);
 }
 
+TEST_F(PointerTest, AButtonWhoseBindingRemovesAnElementAtOnceLeavesItOutOfTheDrawing) {
+  Button& b = button();
+  engine::GameObject& notice = element("Notice", {200, 40}, {0, 100}).game_object();
+  notice.add_component<Text>().set_text("Tap to start");
+  counter->doomed = &notice;
+  b.on_click.push_back({engine::Handle<engine::Component>(counter), "DestroyDoomed"});
+  frame();
+  input->move_pointer_to({640, 360});
+  input->press(input::MouseButton::left);
+  input->release(input::MouseButton::left);
+  frame();
+  EXPECT_EQ(counter->calls, 1);
+  for (const UiDrawCommand& command : ui->draw_list().commands()) {
+    EXPECT_NE(ui->draw_list().view(command.text), "Tap to start");
+  }
+}
+
 TEST_F(PointerTest, ASliderFollowsADragFromWhereItWentDown) {
   engine::GameObject& o = element("Volume", {200, 20}).game_object();  // x from 540 to 740
   o.add_component<Image>();

@@ -25,8 +25,12 @@ namespace hm::ui::testing {
 struct Counter : engine::Component {
   void Count() { ++calls; }
   void Add(int amount) { total += amount; }
+  void DestroyDoomed() {
+    if (engine::GameObject* object = doomed.get()) world().destroy_now(*object);
+  }
   int calls = 0;
   int total = 0;
+  engine::ObjectHandle doomed;  // what DestroyDoomed removes at once
 };
 
 class UiFixture : public ::testing::Test {
@@ -39,7 +43,8 @@ class UiFixture : public ::testing::Test {
       engine::Registry::instance()
           .component<Counter>("UiTestCounter")
           .operation("Count", &Counter::Count)
-          .operation("Add", &Counter::Add);
+          .operation("Add", &Counter::Add)
+          .operation("DestroyDoomed", &Counter::DestroyDoomed);
       return true;
     }();
     (void)registered;

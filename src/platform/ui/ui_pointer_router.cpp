@@ -52,22 +52,24 @@ engine::Component* control_under(const UiSceneWalk& scene, const engine::Vec2 po
   return element.dropdown;
 }
 
-// Moves a slider to the point along its direction, from its own rectangle.
-void drag_slider(Slider& slider, const engine::Vec2 point) {
-  if (!slider.interactable || !slider.is_active_and_enabled()) return;
+// Moves a slider to the point along its direction, from its own rectangle; true when its value changed.
+bool drag_slider(Slider& slider, const engine::Vec2 point) {
+  if (!slider.interactable || !slider.is_active_and_enabled()) return false;
   const UiRect* rect = slider.game_object().get_component<UiRect>();
-  if (rect == nullptr) return;
+  if (rect == nullptr) return false;
   const ScreenRect area = rect->screen_rect();
   const bool along_x = slider.direction == Slider::Direction::left_to_right ||
                        slider.direction == Slider::Direction::right_to_left;
   const float extent = along_x ? area.size.x : area.size.y;
-  if (!(extent > 0.0f)) return;
+  if (!(extent > 0.0f)) return false;
   float fraction = along_x ? (point.x - area.min.x) / extent : (point.y - area.min.y) / extent;
   if (slider.direction == Slider::Direction::right_to_left ||
       slider.direction == Slider::Direction::top_to_bottom) {
     fraction = 1.0f - fraction;
   }
+  const float before = slider.value();
   slider.set_normalized_value(fraction);
+  return slider.value() != before;
 }
 
 }  // namespace
@@ -90,61 +92,64 @@ void UiPointerRouter::gather(std::vector<PointerEvent>& out) {
   }
 }
 
-void UiPointerRouter::route(const UiSceneWalk& scene, const std::vector<PointerEvent>& events) {
+void UiPointerRouter::route(UiSceneWalk& scene, const std::vector<PointerEvent>& events) {
   for (const PointerEvent& event : events) {
     if (event.consumed) {
       // The GUI took this pointer: whatever a widget held of it is let go without effect.
       std::erase_if(captures_, [&event](const Capture& c) { return c.pointer == event.pointer; });
       continue;
     }
+    bool acted = false;
     switch (event.phase) {
       case PointerEvent::Phase::down:
-        down(scene, event);
+        acted = down(scene, event);
         break;
       case PointerEvent::Phase::held:
-        held(event);
+        acted = held(event);
         break;
       case PointerEvent::Phase::up:
-        up(scene, event);
+        acted = up(scene, event);
         break;
     }
+    // The bindings a control ran may have shown, hidden or even destroyed elements: the next event
+    // and the drawing see the UI as it is now.
+    if (acted) scene.collect();
   }
 }
 
-void UiPointerRouter::down(const UiSceneWalk& scene, const PointerEvent& event) {
+bool UiPointerRouter::down(const UiSceneWalk& scene, const PointerEvent& event) {
   std::erase_if(captures_, [&event](const Capture& c) { return c.pointer == event.pointer; });
   // An open list is on top of everything: the tap picks from it or closes it, and goes no further.
-  if (pick_from_open_dropdown(scene, event.position)) return;
+  if (pick_from_open_dropdown(scene, event.position)) return true;
   engine::Component* control = control_under(scene, event.position);
-  if (control == nullptr) return;
+  if (control == nullptr) return false;
   captures_.push_back({event.pointer, engine::Handle<engine::Component>(control)});
-  if (auto* slider = dynamic_cast<Slider*>(control)) drag_slider(*slider, event.position);
+  auto* slider = dynamic_cast<Slider*>(control);
+  return slider != nullptr && drag_slider(*slider, event.position);
 }
 
-void UiPointerRouter::held(const PointerEvent& event) {
+bool UiPointerRouter::held(const PointerEvent& event) {
   Capture* capture = capture_of(event.pointer);
-  if (capture == nullptr) return;
-  if (auto* slider = dynamic_cast<Slider*>(capture->control.get())) drag_slider(*slider, event.position);
+  if (capture == nullptr) return false;
+  auto* slider = dynamic_cast<Slider*>(capture->control.get());
+  return slider != nullptr && drag_slider(*slider, event.position);
 }
 
-void UiPointerRouter::up(const UiSceneWalk& scene, const PointerEvent& event) {
+bool UiPointerRouter::up(const UiSceneWalk& scene, const PointerEvent& event) {
   Capture* capture = capture_of(event.pointer);
-  if (capture == nullptr) return;
+  if (capture == nullptr) return false;
   const engine::Handle<engine::Component> pressed = capture->control;
   std::erase_if(captures_, [&event](const Capture& c) { return c.pointer == event.pointer; });
   engine::Component* control = pressed.get();
-  if (control == nullptr) return;
-  if (auto* slider = dynamic_cast<Slider*>(control)) {
-    drag_slider(*slider, event.position);
-    return;
-  }
+  if (control == nullptr) return false;
+  if (auto* slider = dynamic_cast<Slider*>(control)) return drag_slider(*slider, event.position);
   // A press counts only when it is released over the control it went down on.
-  if (control_under(scene, event.position) != control) return;
-  if (auto* button = dynamic_cast<Button*>(control)) {
-    button->press();
-  } else if (auto* dropdown = dynamic_cast<Dropdown*>(control)) {
-    if (dropdown->is_active_and_enabled()) dropdown->set_expanded(true);
-  }
+  if (control_under(scene, event.position) != control) return false;
+  if (auto* button = dynamic_cast<Button*>(control)) return button->press();
+  auto* dropdown = dynamic_cast<Dropdown*>(control);
+  if (dropdown == nullptr || !dropdown->is_active_and_enabled()) return false;
+  dropdown->set_expanded(true);
+  return dropdown->expanded();
 }
 
 bool UiPointerRouter::pick_from_open_dropdown(const UiSceneWalk& scene, const engine::Vec2 point) {

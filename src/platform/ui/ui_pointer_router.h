@@ -33,7 +33,9 @@ class UiPointerRouter {
   // This frame's pointer events from hm::input::Input, into `out` (cleared first).
   static void gather(std::vector<PointerEvent>& out);
 
-  void route(const UiSceneWalk& scene, const std::vector<PointerEvent>& events);
+  // Delivers the events in order. After a control acted (a press, a pick, a new slider value) the
+  // walk is collected again, so later events and the drawing see what its bindings changed.
+  void route(UiSceneWalk& scene, const std::vector<PointerEvent>& events);
 
  private:
   struct Capture {
@@ -41,9 +43,10 @@ class UiPointerRouter {
     engine::Handle<engine::Component> control;  // the button or slider the pointer went down on
   };
 
-  void down(const UiSceneWalk& scene, const PointerEvent& event);
-  void held(const PointerEvent& event);
-  void up(const UiSceneWalk& scene, const PointerEvent& event);
+  // Each returns whether a control acted.
+  bool down(const UiSceneWalk& scene, const PointerEvent& event);
+  bool held(const PointerEvent& event);
+  bool up(const UiSceneWalk& scene, const PointerEvent& event);
   bool pick_from_open_dropdown(const UiSceneWalk& scene, engine::Vec2 point);
   Capture* capture_of(std::int64_t pointer);
 
