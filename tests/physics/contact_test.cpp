@@ -157,6 +157,52 @@ TEST_F(TriggerTest, PartiesDestroyedTogetherHearNothingOfEachOther) {
   EXPECT_EQ(exits, 0);
 }
 
+// On every trigger exit, disables the collider of `victim` (once) and destroys what left.
+class Reactor : public engine::Component {
+ public:
+  engine::Handle<SphereCollider> victim;
+  int exits = 0;
+  void on_trigger_exit(const engine::Contact& other) override {
+    ++exits;
+    if (SphereCollider* v = victim.get(); v != nullptr && v->enabled()) v->set_enabled(false);
+    if (engine::GameObject* left = other.object.get(); left != nullptr && !left->is_being_destroyed()) {
+      world().destroy(*left);
+    }
+  }
+};
+
+TEST_F(TriggerTest, ExitCallbacksThatRemoveMoreCollidersEachEndOnce) {
+  const Walker first = walker("First", {0.0f, 0.0f, 0.0f});
+  const Walker second = walker("Second", {0.3f, 0.0f, 0.0f});
+  Reactor& reactor = zone.game_object().add_component<Reactor>();
+  reactor.victim = second.body->game_object().get_component<SphereCollider>();
+  run(0.1f);
+  ASSERT_EQ(zone.trigger_enters, 2);
+  first.body->game_object().set_active(false);
+  // First left, and its exit disabled Second's collider, which left in turn: each exit exactly once.
+  EXPECT_EQ(reactor.exits, 2);
+  EXPECT_EQ(zone.trigger_exits, 2);
+  run(0.1f);
+  EXPECT_EQ(zone.trigger_exits, 2);
+  EXPECT_EQ(world.find("Second"), nullptr);
+}
+
+TEST_F(TriggerTest, TheWorldClosingCallsNoOne) {
+  int exits = 0;
+  {
+    engine::World closing;
+    closing.add_system<PhysicsSystem>();
+    engine::GameObject& box = closing.create_object("Zone");
+    box.add_component<BoxCollider>().is_trigger = true;
+    engine::GameObject& visitor = closing.create_object("Visitor");
+    visitor.add_component<SphereCollider>();
+    visitor.add_component<Rigidbody>().is_kinematic = true;
+    for (engine::GameObject* o : {&box, &visitor}) o->add_component<ExitCounter>().exits = &exits;
+    for (int i = 0; i < 6; ++i) closing.step(kFrame);
+  }
+  EXPECT_EQ(exits, 0);
+}
+
 TEST_F(ContactTest, ABodyLandingOnTheFloorCollidesOnceAndPartsWhenLifted) {
   BoxCollider& ground = floor();
   auto& floor_recorder = ground.game_object().add_component<ContactRecorder>();

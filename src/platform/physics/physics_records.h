@@ -52,6 +52,7 @@ struct ColliderRecord {
   engine::Quat child_rotation;
   bool attach_dirty = true;       // the body it belongs to must be looked up again
   bool trigger = false;           // is_trigger as it was when attached
+  bool leaving = false;           // being removed: its exit callbacks are running
   bool has_ignores = false;       // some ignore_collision pair names it
   std::uint32_t query_stamp = 0;  // the last overlap query that reported it
   PhysicsWorld* owner = nullptr;
@@ -94,12 +95,14 @@ struct CharacterRecord {
   float radius = -1.0f;
   float height = -1.0f;
   int mover_id = 0;
+  bool leaving = false;
   std::size_t index = 0;
 };
 
 struct Box2DRecord {
   BoxCollider2D* box = nullptr;
   engine::SlotId slot;
+  bool leaving = false;
   std::size_t index = 0;
 };
 

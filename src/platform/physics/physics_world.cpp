@@ -140,10 +140,15 @@ void PhysicsWorld::add_collider(Collider& collider) {
 
 void PhysicsWorld::remove_collider(Collider& collider) {
   ColliderRecord* record = collider.record_;
-  if (record == nullptr) return;
-  end_contacts_of(record->slot);
+  // An exit callback run for this removal may remove the same collider again (destroying its object
+  // at once): the outer call finishes the job.
+  if (record == nullptr || record->leaving) return;
+  record->leaving = true;
+  const engine::SlotId slot = record->slot;
+  end_contacts_of(slot);
   detach(*record);
-  collider.record_ = nullptr;
+  // The callbacks may have destroyed the component at once; then there is nothing to unlink.
+  if (engine::resolve_component(slot) != nullptr) collider.record_ = nullptr;
   erase_record(colliders_, *record);
 }
 
@@ -222,8 +227,10 @@ void PhysicsWorld::add_character(CharacterController& controller) {
 
 void PhysicsWorld::remove_character(CharacterController& controller) {
   CharacterRecord* record = controller.record_;
-  if (record == nullptr) return;
-  end_contacts_of(record->slot);
+  if (record == nullptr || record->leaving) return;
+  record->leaving = true;
+  const engine::SlotId slot = record->slot;
+  end_contacts_of(slot);
   world_.removeCollisionObject(record->object.get());
   for (auto& c : colliders_) {
     if (c->character == record) {
@@ -232,7 +239,7 @@ void PhysicsWorld::remove_character(CharacterController& controller) {
       attachments_dirty_ = true;
     }
   }
-  controller.record_ = nullptr;
+  if (engine::resolve_component(slot) != nullptr) controller.record_ = nullptr;
   erase_record(characters_, *record);
 }
 
@@ -343,9 +350,10 @@ void PhysicsWorld::add_own_object(ColliderRecord& record) {
 }
 
 void PhysicsWorld::end_contacts_of(const engine::SlotId party) {
-  ended_.clear();
-  contacts_.remove_party(party, ended_);
-  deliver_ended(ended_, party, false);
+  std::vector<ContactPair> ended = borrow_scratch();
+  contacts_.remove_party(party, ended);
+  deliver_ended(ended, party, false);
+  return_scratch(ended);
 }
 
 // =============================================================================================
@@ -353,16 +361,22 @@ void PhysicsWorld::end_contacts_of(const engine::SlotId party) {
 // =============================================================================================
 
 void PhysicsWorld::sync() {
+  // A collider turned into a trigger (or back) ends its contacts, for both parties, and takes its new
+  // place; what still touches it begins again as the new kind of contact. The changed ones are
+  // gathered first: the exit callbacks may add or remove colliders.
+  flipped_.clear();
   for (auto& c : colliders_) {
     if (c->collider->is_trigger == c->trigger) continue;
-    // A collider turned into a trigger (or back) ends its contacts, for both parties, and takes its
-    // new place; what still touches it begins again as the new kind of contact.
-    ended_.clear();
-    contacts_.remove_party(c->slot, ended_);
-    for (const ContactPair& pair : ended_) deliver(pair, ContactPhase::exit, false);
-    ended_.clear();
+    c->trigger = c->collider->is_trigger;
     c->attach_dirty = true;
     attachments_dirty_ = true;
+    flipped_.push_back(c->slot);
+  }
+  for (std::size_t i = 0; i < flipped_.size(); ++i) {
+    std::vector<ContactPair> ended = borrow_scratch();
+    contacts_.remove_party(flipped_[i], ended);
+    for (const ContactPair& pair : ended) deliver(pair, ContactPhase::exit, false);
+    return_scratch(ended);
   }
   resolve_attachments();
   for (auto& c : colliders_) sync_collider(*c);
@@ -766,13 +780,24 @@ void PhysicsWorld::deliver_to(const engine::SlotId receiver, const ContactPair& 
     call_object(body_object, phase, pair.trigger, two_d, contact);
 }
 
-void PhysicsWorld::deliver_ended(std::vector<ContactPair>& ended, const engine::SlotId leaving,
+std::vector<ContactPair> PhysicsWorld::borrow_scratch() {
+  std::vector<ContactPair> list;
+  list.swap(scratch_);
+  list.clear();
+  return list;
+}
+
+void PhysicsWorld::return_scratch(std::vector<ContactPair>& list) {
+  list.clear();
+  if (list.capacity() >= scratch_.capacity()) scratch_.swap(list);
+}
+
+void PhysicsWorld::deliver_ended(const std::vector<ContactPair>& ended, const engine::SlotId leaving,
                                  const bool two_d) {
   for (const ContactPair& pair : ended) {
     const bool leaving_is_a = pair.a == leaving;
     deliver_to(leaving_is_a ? pair.b : pair.a, pair, !leaving_is_a, ContactPhase::exit, two_d);
   }
-  ended.clear();
 }
 
 }  // namespace hm::physics

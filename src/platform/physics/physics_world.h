@@ -142,7 +142,9 @@ class PhysicsWorld {
   void deliver_to(engine::SlotId receiver, const ContactPair& pair, bool receiver_is_a, ContactPhase phase,
                   bool two_d);
   engine::Contact describe(engine::SlotId party, const ContactPair& pair, bool party_is_a) const;
-  void deliver_ended(std::vector<ContactPair>& ended, engine::SlotId leaving, bool two_d);
+  void deliver_ended(const std::vector<ContactPair>& ended, engine::SlotId leaving, bool two_d);
+  std::vector<ContactPair> borrow_scratch();
+  void return_scratch(std::vector<ContactPair>& list);
 
   // 2D boxes (physics_world_2d.cpp).
   void gather_2d();
@@ -162,7 +164,12 @@ class PhysicsWorld {
 
   ContactTracker contacts_;
   ContactTracker contacts_2d_;
-  std::vector<ContactPair> ended_;  // scratch for pairs ended by a party leaving
+  // Scratch for pairs ended at once (a party leaving, an ignored pair, a trigger flag turned). A callback
+  // run for one such pair may end more (it disables another collider): each use borrows the list, so a
+  // nested use gets its own and the outer loop's stays whole.
+  std::vector<ContactPair> scratch_;
+  std::vector<engine::SlotId>
+      flipped_;  // colliders whose trigger flag changed, gathered before calling anyone
   bool attachments_dirty_ = false;
   bool delivering_ = true;
   std::uint64_t synced_frame_ = ~std::uint64_t{0};

@@ -42,11 +42,14 @@ void PhysicsWorld::add_box_2d(BoxCollider2D& box) {
 
 void PhysicsWorld::remove_box_2d(BoxCollider2D& box) {
   Box2DRecord* record = box.record_;
-  if (record == nullptr) return;
-  ended_.clear();
-  contacts_2d_.remove_party(record->slot, ended_);
-  deliver_ended(ended_, record->slot, true);
-  box.record_ = nullptr;
+  if (record == nullptr || record->leaving) return;
+  record->leaving = true;
+  const engine::SlotId slot = record->slot;
+  std::vector<ContactPair> ended = borrow_scratch();
+  contacts_2d_.remove_party(slot, ended);
+  deliver_ended(ended, slot, true);
+  return_scratch(ended);
+  if (engine::resolve_component(slot) != nullptr) box.record_ = nullptr;  // unless a callback destroyed it
   const std::size_t index = record->index;
   if (index + 1 != boxes_2d_.size()) {
     boxes_2d_[index] = std::move(boxes_2d_.back());

@@ -261,10 +261,10 @@ void PhysicsWorld::ignore_collision(Collider& a, Collider& b, const bool ignore)
   }
   if (ignore && a.record_ != nullptr && b.record_ != nullptr) {
     // A pair that stops touching because it is ignored ends like any other contact.
-    ended_.clear();
-    contacts_.remove_pair(a.slot(), b.slot(), ended_);
-    for (const ContactPair& pair : ended_) deliver(pair, ContactPhase::exit, false);
-    ended_.clear();
+    std::vector<ContactPair> ended = borrow_scratch();
+    contacts_.remove_pair(a.slot(), b.slot(), ended);
+    for (const ContactPair& pair : ended) deliver(pair, ContactPhase::exit, false);
+    return_scratch(ended);
   }
 }
 
