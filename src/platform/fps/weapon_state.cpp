@@ -48,6 +48,8 @@ void WeaponState::start() {
 void WeaponState::update() {
   if (!owned || world().clock().time_scale() <= 0.0f) return;
   const float now = world().clock().time();
+  if (reloading_ && now >= reload_done_time_) refill_clip();
+  if (swinging_ && now >= blow_time_) land_blow();
   if (input::Input::action_down(input::Action::reload)) start_reload();
   if (is_bow()) {
     draw_or_loose(now);
@@ -73,7 +75,7 @@ void WeaponState::update() {
 }
 
 void WeaponState::on_disable() {
-  // Putting the weapon away ends its sequences: a reload or swing in progress is abandoned.
+  // Putting the weapon away abandons a reload or swing in progress.
   reloading_ = false;
   swinging_ = false;
   drawing_ = false;
@@ -87,7 +89,7 @@ bool WeaponState::start_reload() {
   reloading_ = true;
   burst_left_ = 0;
   play(reload_sound);
-  start_sequence(RefillClip());
+  reload_done_time_ = world().clock().time() + reload_time;
   return true;
 }
 
@@ -176,7 +178,7 @@ void WeaponState::fire_once(const float now) {
   if (is_melee()) {
     swinging_ = true;
     play(fire_sound);
-    start_sequence(SwingBlow());
+    blow_time_ = now + melee_swing_delay;
     return;
   }
   if (is_throwing_weapon()) {
@@ -245,16 +247,14 @@ WeaponInventory* WeaponState::inventory() const {
   return game_object().get_component_in_parent<WeaponInventory>();
 }
 
-engine::Sequence WeaponState::RefillClip() {
-  co_await engine::wait_seconds(reload_time);
-  const int moved = std::min(bullets_per_clip - bullets_left, ammo);
-  bullets_left += std::max(moved, 0);
-  ammo -= std::max(moved, 0);
+void WeaponState::refill_clip() {
+  const int moved = std::max(std::min(bullets_per_clip - bullets_left, ammo), 0);
+  bullets_left += moved;
+  ammo -= moved;
   reloading_ = false;
 }
 
-engine::Sequence WeaponState::SwingBlow() {
-  co_await engine::wait_seconds(melee_swing_delay);
+void WeaponState::land_blow() {
   swinging_ = false;
   const Aim aim = player_aim(transform());
   deliver_ray(aim.origin, aim.forward);

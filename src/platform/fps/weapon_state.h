@@ -101,10 +101,14 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   void play(const audio::ClipAsset& clip);
   float shot_interval() const;
   WeaponInventory* inventory() const;
-  engine::Sequence RefillClip();
-  engine::Sequence SwingBlow();
+  void refill_clip();
+  void land_blow();
 
-  float next_fire_time_ = 0.0f;  // game seconds
+  // Reloads and swings are timers rather than sequences: they come every few seconds of firing and a
+  // sequence would allocate its frame each time.
+  float next_fire_time_ = 0.0f;    // game seconds
+  float reload_done_time_ = 0.0f;  // game seconds
+  float blow_time_ = 0.0f;         // game seconds
   int burst_left_ = 0;
   bool reloading_ = false;
   bool swinging_ = false;
