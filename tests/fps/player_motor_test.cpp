@@ -77,17 +77,23 @@ TEST_F(MotorTest, WalkingIntoAWallStopsAtTheWall) {
   EXPECT_NEAR(position().z, stopped, 0.02f) << "pushing on does not go through";
 }
 
-TEST_F(MotorTest, JumpRisesAndLandsAgain) {
+TEST_F(MotorTest, JumpFromTheKeyOrTheOnScreenButtonRisesAndLandsAgain) {
   add_ground();
   start();
   const float ground = position().y;
-  input->press(input::Key::space);
-  frame();
-  input->release(input::Key::space);
-  run_real_seconds(0.3f);
-  EXPECT_GT(position().y, ground + 0.5f);
-  run_real_seconds(1.5f);
-  EXPECT_NEAR(position().y, ground, 0.05f);
+  for (const bool button : {false, true}) {
+    if (button) {
+      world.find_first_of_type<PlayerMotor>()->call("Jump");
+    } else {
+      input->press(input::Key::space);
+    }
+    frame();
+    input->release(input::Key::space);
+    run_real_seconds(0.3f);
+    EXPECT_GT(position().y, ground + 0.5f) << (button ? "button" : "key");
+    run_real_seconds(1.5f);
+    EXPECT_NEAR(position().y, ground, 0.05f);
+  }
 }
 
 TEST_F(MotorTest, CrouchLowersTheEyeAndStandingWaitsForHeadroom) {

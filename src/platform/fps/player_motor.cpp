@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
@@ -75,8 +76,8 @@ void PlayerMotor::update() {
   velocity_.z += applied.z;
 
   if (on_ground && velocity_.y < 0.0f) velocity_.y = -kGroundStickSpeed;
-  if (alive && on_ground && !crouching_ && input::Input::action_down(input::Action::jump))
-    velocity_.y = jumpSpeed;
+  const bool jump = std::exchange(jump_requested_, false) || input::Input::action_down(input::Action::jump);
+  if (alive && on_ground && !crouching_ && jump) velocity_.y = jumpSpeed;
   velocity_.y = finite_or_zero(velocity_.y + physics::Physics::gravity().y * dt);
 
   const std::uint8_t flags = controller->move(velocity_ * dt);
@@ -88,7 +89,9 @@ void PlayerMotor::update() {
 }
 
 void PlayerMotor::update_crouch() {
-  if (input::Input::action_down(input::Action::crouch)) wants_crouch_ = !wants_crouch_;
+  const bool toggle =
+      std::exchange(crouch_requested_, false) || input::Input::action_down(input::Action::crouch);
+  if (toggle) wants_crouch_ = !wants_crouch_;
   crouching_ = wants_crouch_ || (height_ < standingHeight && !room_to_stand());
   const float target = std::max(crouching_ ? crouchingHeight : standingHeight, kMinimumHeight);
   if (height_ != target) {
@@ -139,7 +142,9 @@ void register_player_motor(engine::Registry& registry) {
       .field("standingHeight", &PlayerMotor::standingHeight)
       .field("crouchingHeight", &PlayerMotor::crouchingHeight)
       .field("eyeBelowTop", &PlayerMotor::eyeBelowTop)
-      .field("cameraObject", &PlayerMotor::cameraObject);
+      .field("cameraObject", &PlayerMotor::cameraObject)
+      .operation("Jump", &PlayerMotor::Jump)
+      .operation("ToggleCrouch", &PlayerMotor::ToggleCrouch);
 }
 
 }  // namespace hm::fps

@@ -30,6 +30,10 @@ class PlayerMotor : public engine::Component {
   void start() override;
   void update() override;
 
+  // On-screen buttons (touch has no jump or crouch binding): taken at the next frame.
+  void Jump() { jump_requested_ = true; }
+  void ToggleCrouch() { crouch_requested_ = true; }
+
   bool crouching() const { return crouching_; }
   bool running() const { return running_; }
   bool grounded() const;
@@ -41,8 +45,10 @@ class PlayerMotor : public engine::Component {
   void resize_capsule(float height);
 
   engine::Vec3 velocity_;
-  float height_ = 2.0f;        // capsule height, units
-  float eye_height_ = 1.8f;    // the camera's local height, eased toward the top of the capsule
+  float height_ = 2.0f;      // capsule height, units
+  float eye_height_ = 1.8f;  // the camera's local height, eased toward the top of the capsule
+  bool jump_requested_ = false;
+  bool crouch_requested_ = false;
   bool wants_crouch_ = false;  // the crouch toggle; standing may have to wait for headroom
   bool crouching_ = false;
   bool running_ = false;

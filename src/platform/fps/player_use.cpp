@@ -35,7 +35,9 @@ bool PlayerUse::use() {
 }
 
 void register_player_use(engine::Registry& registry) {
-  registry.component<PlayerUse>("PlayerUse").field("useDistance", &PlayerUse::useDistance);
+  registry.component<PlayerUse>("PlayerUse")
+      .field("useDistance", &PlayerUse::useDistance)
+      .operation("Use", &PlayerUse::Use);
 }
 
 }  // namespace hm::fps

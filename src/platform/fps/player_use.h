@@ -19,6 +19,7 @@ class PlayerUse : public engine::Component {
 
   // Casts the use ray now; true when a "Usable" object was reached and sent the message.
   bool use();
+  void Use() { use(); }  // an on-screen use button
 };
 
 void register_player_use(engine::Registry& registry);
