@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/world.h"
+#include "platform/physics/bullet_math.h"
 #include "platform/physics/physics_world.h"
 
 namespace hm::physics {
@@ -15,10 +16,6 @@ constexpr float kTiny = 1e-5f;
 // How far past, and from how high above, the touching point the ground beyond a step edge is looked for.
 constexpr float kEdgeProbeInset = 0.02f;
 constexpr float kEdgeProbeHeight = 0.05f;
-
-bool finite(const engine::Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 enum class Leg { sideways, up, down };
 

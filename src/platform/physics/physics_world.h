@@ -3,8 +3,9 @@
 // controller and 2D box, keeps Bullet's objects in step with the scene's transforms, steps, writes
 // the bodies back, and turns Bullet's contact manifolds into the engine's contact callbacks.
 //
-// Sections of physics_world.cpp: set-up; joining and leaving; synchronisation; the step;
-// contact delivery. Queries are in physics_world_queries.cpp, 2D boxes in physics_world_2d.cpp.
+// Files: physics_world.cpp (set-up; joining and leaving), physics_world_sync.cpp (synchronisation;
+// the step), physics_world_contacts.cpp (contact delivery), physics_world_triggers.cpp (trigger
+// overlaps), physics_world_queries.cpp (queries), physics_world_2d.cpp (2D boxes).
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>

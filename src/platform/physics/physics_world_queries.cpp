@@ -16,10 +16,6 @@ namespace {
 // An unlimited ray still needs an end point for Bullet; nothing in a level lies farther away (units).
 constexpr float kLongestRay = 100000.0f;
 
-bool finite(const engine::Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The collider a query touched: an own object's record, or the compound child a body's part names.
 ColliderRecord* collider_hit(const btCollisionObject* object, const int child_index) {
   switch (static_cast<RecordKind>(object->getUserIndex())) {

@@ -9,10 +9,6 @@
 namespace hm::physics {
 namespace {
 
-bool finite(const engine::Vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The Bullet body with the component's current fields applied, or null when it is not simulated now.
 btRigidBody* simulated(const Rigidbody& rigidbody, BodyRecord* record) {
   if (record == nullptr || rigidbody.is_kinematic) return nullptr;
