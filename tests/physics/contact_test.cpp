@@ -84,6 +84,23 @@ TEST_F(TriggerTest, ACharacterControllerSetsOffTriggers) {
   EXPECT_EQ(recorder.trigger_enters, 1);
 }
 
+TEST_F(TriggerTest, ATriggerCarriedByThePlayerMeetsBodiesButNotWallsOrThePlayer) {
+  static_box("Wall", {0.0f, 0.0f, 3.0f}, {4.0f, 2.0f, 0.5f});
+  engine::GameObject& player = object_at("Player", {0.0f, -1.0f, 2.0f});
+  player.add_component<CharacterController>();
+  engine::GameObject& sense = world.create_object("Sense", &player);
+  sense.transform().set_local_position({0.0f, 1.0f, 0.0f});
+  SphereCollider& sphere = sense.add_component<SphereCollider>();
+  sphere.radius = 1.5f;
+  sphere.is_trigger = true;
+  auto& heard = sense.add_component<ContactRecorder>();
+  Rigidbody& crate = ball("Crate", {1.0f, 0.0f, 2.0f});
+  crate.use_gravity = false;
+  run(0.2f);
+  ASSERT_EQ(heard.log.size() - static_cast<std::size_t>(heard.trigger_stays), 1u);
+  EXPECT_EQ(heard.log.front(), "enter Crate");
+}
+
 struct RemovalCase {
   const char* how;
   void (*remove)(engine::World&, engine::GameObject&);

@@ -35,8 +35,8 @@ inline bool finite(const engine::Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 inline bool finite(const engine::Vec3 position, const engine::Quat rotation) {
-  return finite(position) && std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
-         std::isfinite(rotation.w);
+  return finite(position) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
+         std::isfinite(rotation.z) && std::isfinite(rotation.w);
 }
 
 }  // namespace hm::physics

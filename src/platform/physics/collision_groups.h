@@ -11,7 +11,7 @@ enum CollisionGroup : int {
   kDynamicGroup = 1 << 2,        // simulated bodies
   kKinematicGroup = 1 << 3,      // bodies moved by code, and mesh colliders riding on bodies
   kCharacterGroup = 1 << 4,      // character controller capsules
-  kBodyTriggerGroup = 1 << 5,    // triggers riding on a body or a character
+  kBodyTriggerGroup = 1 << 5,    // triggers riding on a body
 };
 
 inline constexpr int kAllGroups = kStaticGroup | kStaticTriggerGroup | kDynamicGroup | kKinematicGroup |

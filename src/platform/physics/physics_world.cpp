@@ -282,7 +282,9 @@ void PhysicsWorld::attach(ColliderRecord& record) {
 
 void PhysicsWorld::add_own_object(ColliderRecord& record) {
   if (!record.shape) return;
-  const bool rides = record.body != nullptr || record.character != nullptr;
+  // Colliders under a character controller count as static ones that move with it: they meet bodies and
+  // other triggers but not level geometry, and never their own character.
+  const bool rides = record.body != nullptr;
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(record.shape.get());
   object->setUserIndex(static_cast<int>(RecordKind::collider));
