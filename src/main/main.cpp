@@ -9,6 +9,7 @@
 #include "main/frame_loop.h"
 #include "main/game_setup.h"
 #include "platform/app/application.h"
+#include "platform/desktop/browser_link_opener.h"
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_catalog.h"
 #include "platform/engine/world.h"
+#include "platform/net/open_url_hook.h"
 #include "platform/scenario/scenario_runner.h"
 
 namespace {
@@ -36,6 +38,7 @@ std::shared_ptr<hm::desktop::SdlWindow> open_window(hm::app_main::DeviceBackends
   }
   devices.renderer = std::move(renderer);
   devices.input = std::make_unique<hm::desktop::SdlInputSource>(window);
+  hm::net::open_url_handler() = &hm::desktop::open_in_browser;
   return window;
 }
 

@@ -1,23 +1,20 @@
 #pragma once
-// The seam through which the game opens a link (a store page). The platform installs the handler that
-// really opens links (it decides which schemes it accepts and never passes the text to a shell);
-// until one is installed, every link is refused.
+// The seam through which the game opens a link (a store page). Every link is checked here first
+// (link_policy.h); the platform installs the handler that really opens it (the desktop layer hands
+// it to the system's browser without a shell). Until one is installed, links are refused.
 
 #include <string_view>
 
 namespace hm::net {
 
-// Opens `url`; true when the handler accepted it.
+// Opens `url`, already checked; true when it was handed on. A desktop handler maps store links to
+// their web pages (browser_link); a phone front end opens them as they are.
 using OpenUrlHandler = bool (*)(std::string_view url);
 
-inline OpenUrlHandler& open_url_handler() {
-  static OpenUrlHandler handler = nullptr;
-  return handler;
-}
+OpenUrlHandler& open_url_handler();
 
-inline bool open_url(std::string_view url) {
-  const OpenUrlHandler handler = open_url_handler();
-  return handler != nullptr && handler(url);
-}
+// Checks `url` and hands it to the handler; false (with an error line) for a refused link,
+// and false when no handler is installed (a headless run: an info line names the link).
+bool open_url(std::string_view url);
 
 }  // namespace hm::net

@@ -1,0 +1,21 @@
+#pragma once
+// Which links the game may open, and how a store link reads on a desktop. Links come from scene data
+// and downloaded feeds, so they are outside input: only known schemes, no spaces or control
+// characters, and a sane length.
+
+#include <string>
+#include <string_view>
+
+namespace hm::net {
+
+inline constexpr std::size_t kMaxLinkLength = 2048;
+
+// True for an http, https or market link with a host or path and nothing that could confuse the
+// program it is handed to.
+bool is_openable_link(std::string_view url);
+
+// The address a desktop browser opens for `url`: a store link "market://details?id=X" becomes the
+// store's web page for X; other links stay as they are.
+std::string browser_link(std::string_view url);
+
+}  // namespace hm::net
