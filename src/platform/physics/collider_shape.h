@@ -36,6 +36,7 @@ struct ShapeSpec {
   std::unique_ptr<btCollisionShape> build(std::unique_ptr<btStridingMeshInterface>& triangles) const;
 };
 
+// Which of the four shapes a collider component is (its type decides; it never changes).
 ShapeKind shape_kind_of(const Collider& collider);
 
 }  // namespace hm::physics
