@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fps/player_fixture.h"
+#include "platform/input/input.h"
 
 namespace hm::fps::testing {
 namespace {
@@ -45,6 +46,26 @@ TEST_F(PlayerFixture, ADeadPlayerNeitherHealsNorMoves) {
   input->move_pointer_by({300.0f, 0.0f});
   frame();
   EXPECT_FLOAT_EQ(look().yaw(), yaw);
+}
+
+TEST_F(PlayerFixture, DeathPutsTheWeaponsAwayAndFreesTheCursorUntilARevive) {
+  start_arena();
+  GameObject& weapons = *vitals().camera_rig()->weapon_root();
+  vitals().apply_damage(100.0f);
+  EXPECT_FALSE(weapons.active_self());
+  EXPECT_FALSE(input::Input::cursor_locked());
+  run_real_seconds(1.0f);
+
+  world.send_message(vitals().game_object(), "Revive");
+  EXPECT_FALSE(vitals().is_dead());
+  EXPECT_FLOAT_EQ(vitals().hitPoints, vitals().maximumHitPoints);
+  EXPECT_TRUE(weapons.active_self());
+  EXPECT_TRUE(input::Input::cursor_locked());
+  run_real_seconds(1.6f);
+  EXPECT_FLOAT_EQ(fade().opacity(), 0.0f) << "the dark fade clears";
+  input->move_pointer_by({100.0f, 0.0f});
+  frame();
+  EXPECT_GT(look().yaw(), 5.0f) << "looking works again";
 }
 
 TEST_F(PlayerFixture, HungerAndThirstRiseEveryIntervalAndAFullMeterHurts) {

@@ -82,10 +82,28 @@ void PlayerVitals::update_thirst(const float change) {
   thirstPoints = std::clamp(thirstPoints + change, 0.0f, std::max(maxThirstPoints, 0.0f));
 }
 
+// The weapons go out of hand with the player (they would fire on during the fade otherwise), and the
+// cursor is freed for the level-failed panel.
 void PlayerVitals::die() {
   dead_ = true;
   WorldSound::play_clip_at_position(deathSound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
+  set_weapons_in_hand(false);
+  apply_cursor();
   if (ScreenFade* fade = screen_fade()) fade->fade_out_to_failed_panel();
+}
+
+void PlayerVitals::revive() {
+  if (!dead_) return;
+  dead_ = false;
+  hitPoints = maximumHitPoints;
+  set_weapons_in_hand(true);
+  apply_cursor();
+  if (ScreenFade* fade = screen_fade(); fade != nullptr && fade->opacity() > 0.0f) fade->fade_in();
+}
+
+void PlayerVitals::set_weapons_in_hand(const bool in_hand) const {
+  const CameraRig* rig = camera_rig();
+  if (engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr) root->set_active(in_hand);
 }
 
 void PlayerVitals::start_bullet_time(const float seconds) {
@@ -234,7 +252,8 @@ void register_player_vitals(engine::Registry& registry) {
       .operation("UpdateHunger", &PlayerVitals::UpdateHunger)
       .operation("UpdateThirst", &PlayerVitals::UpdateThirst)
       .operation("StartBulletTime", &PlayerVitals::StartBulletTime)
-      .operation("RestartMap", &PlayerVitals::RestartMap);
+      .operation("RestartMap", &PlayerVitals::RestartMap)
+      .operation("Revive", &PlayerVitals::Revive);
 }
 
 }  // namespace hm::fps

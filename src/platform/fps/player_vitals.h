@@ -72,6 +72,9 @@ class PlayerVitals : public engine::Component {
   void update_hunger(float change);
   void update_thirst(float change);
   bool is_dead() const { return dead_; }
+  // Back to life at full health after a death (the game's continue-for-coins): weapons in hand again,
+  // and a dark fade clears.
+  void revive();
 
   // Slows game time to bulletTimeScale for `seconds` of unpaused real time. A new start while one
   // runs lengthens it; it never starts while the game is paused or already slower than that.
@@ -96,9 +99,11 @@ class PlayerVitals : public engine::Component {
   void UpdateThirst(float change) { update_thirst(change); }
   void StartBulletTime(float seconds) { start_bullet_time(seconds); }
   void RestartMap() { restart_map(); }
+  void Revive() { revive(); }
 
  private:
   void die();
+  void set_weapons_in_hand(bool in_hand) const;
   void tick_meter(bool in_use, float& points, float maximum, float interval, float& timer);
   engine::Sequence RunBulletTime();
   void end_bullet_time();
