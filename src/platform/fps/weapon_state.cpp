@@ -24,6 +24,7 @@ constexpr engine::Color kOnTargetColor{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kThrowLift = 2.0f;       // units per second upwards, so a throw arcs
 constexpr float kThrowClearance = 0.6f;  // units ahead of the eye where the explosive appears
 constexpr float kNpcBodyForce = 2.75f;   // push of a killed NPC's part when no body part takes the hit
+constexpr int kMaxPellets = 32;          // a mistyped pellet count must not stall the frame
 
 // The eye the player aims with: the main camera, or the weapon itself without one.
 struct Aim {
@@ -199,7 +200,7 @@ void WeaponState::fire_once(const float now) {
 void WeaponState::shoot_rays() {
   const Aim aim = player_aim(transform());
   const float stray = std::tan(std::clamp(spread, 0.0f, 45.0f) * engine::kDegToRad);
-  for (int i = 0; i < std::max(pellets, 1); ++i) {
+  for (int i = 0; i < std::clamp(pellets, 1, kMaxPellets); ++i) {
     const engine::Vec2 offset = stray > 0.0f ? world().random().inside_unit_circle() * stray : engine::Vec2{};
     const engine::Vec3 direction = (aim.forward + aim.right * offset.x + aim.up * offset.y).normalized();
     deliver_ray(aim.origin, direction);
