@@ -1,6 +1,8 @@
 #include "main/game_setup.h"
 
+#include "ads/ads_types.h"
 #include "level/level_types.h"
+#include "platform/adservices/ad_services_system.h"
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
@@ -41,6 +43,7 @@ void register_all_types(engine::Registry& registry) {
   // The game's folders; modules still being finished add their line here.
   game::register_level_types(registry);
   game::register_game_ui_types(registry);
+  game::register_ads_types(registry);
 }
 
 std::string_view preference_option(const CommandLine& line) {
@@ -65,6 +68,11 @@ void install_systems(engine::World& world, prefs::PreferenceStore& store, Device
   world.add_system<physics::PhysicsSystem>();
   world.add_system<audio::AudioSystem>(audio::open_audio_output(world.headless()));
   navigation::NavigationSystem::of(world);
+
+  // Step 8: the ad placeholders join the GUI pass before the UI system ends it (they lie on top);
+  // step 9: the ad services' clocks advance by the frame's real time.
+  world.add_system<adservices::AdServicesSystem>(adservices::open_interstitial_service(world.headless()),
+                                                 adservices::open_video_ad_service(world.headless()));
 
   // Step 8: the GUI pass fills the UI's draw list, which the render step paints over the scene.
   const ui::UiSystem& ui_system = world.add_system<ui::UiSystem>();
