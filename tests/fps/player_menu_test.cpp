@@ -71,6 +71,24 @@ TEST_F(PlayerFixture, EscapeTwiceOpensThenClosesAndRestoresSlowMotion) {
   EXPECT_TRUE(input::Input::cursor_locked());
 }
 
+TEST_F(PlayerFixture, CursorIsHeldOnlyWhileTheGameRunsWithThePlayerInIt) {
+  with_fade = false;
+  start_arena();
+  EXPECT_TRUE(input::Input::cursor_locked());
+  world.clock().set_time_scale(0.000001f);  // behind the level-complete panel
+  frame();
+  EXPECT_FALSE(input::Input::cursor_locked());
+  world.clock().set_time_scale(1.0f);
+  vitals().menuShown = true;
+  frame();
+  EXPECT_FALSE(input::Input::cursor_locked());
+  vitals().menuShown = false;  // the menu's own resume clears it
+  frame();
+  EXPECT_TRUE(input::Input::cursor_locked());
+  vitals().game_object().set_active(false);
+  EXPECT_FALSE(input::Input::cursor_locked()) << "a scene without the player gets a free cursor";
+}
+
 TEST_F(PlayerFixture, MenuThatRefusesTheInputStaysClosedWhileTimeStillStops) {
   with_fade = false;
   start_arena();

@@ -19,6 +19,7 @@ namespace hm::fps {
 namespace {
 
 constexpr int kWaveSurvivalGameType = 2;
+constexpr float kPanelTimeScale = 0.05f;         // below it a panel or menu has the screen
 constexpr float kShortestMeterInterval = 0.05f;  // seconds; scene data cannot make a meter spin a frame away
 
 }  // namespace
@@ -36,6 +37,7 @@ void PlayerVitals::start() {
 
 void PlayerVitals::update() {
   if (input::Input::action_down(input::Action::menu)) handle_menu_input();
+  apply_cursor();  // panels and menus of the game stop time without telling the player
   if (dead_ || world().clock().delta_time() <= 0.0f) return;
   tick_meter(usePlayerHunger, hungerPoints, maxHungerPoints, hungerInterval, hunger_timer_);
   tick_meter(usePlayerThirst, thirstPoints, maxThirstPoints, thirstInterval, thirst_timer_);
@@ -147,9 +149,12 @@ void PlayerVitals::end_bullet_time() {
     rememberedTimeScale = scale_before_bullet_time_;
 }
 
-// A player taken out of the scene (deactivated, destroyed by a load) must not leave time slowed.
+// A player taken out of the scene (deactivated, destroyed by a load) must not leave time slowed,
+// nor leave the cursor held: the next scene may be the main menu.
 void PlayerVitals::on_disable() {
   end_bullet_time();
+  input::Input::set_cursor_locked(false);
+  input::Input::set_cursor_visible(true);
 }
 
 void PlayerVitals::restart_map() {
@@ -193,9 +198,10 @@ void PlayerVitals::handle_menu_input() {
   apply_cursor();
 }
 
-// The cursor is free while the game stands still (menus, panels) and held for looking otherwise.
+// The cursor is free while the game stands still or nearly (menus, the level-complete panel, a chat
+// typewriter), or the player is dead, and held for looking otherwise.
 void PlayerVitals::apply_cursor() const {
-  const bool free = menuShown || paused || dead_;
+  const bool free = menuShown || paused || dead_ || world().clock().time_scale() < kPanelTimeScale;
   input::Input::set_cursor_locked(!free);
   input::Input::set_cursor_visible(free);
 }
