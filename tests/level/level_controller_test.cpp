@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "level/chapter_fixture.h"
 #include "progress/pref_keys.h"
@@ -232,6 +233,43 @@ TEST_F(LevelControllerTest, AWinWithoutATemplateForTheNextLevelKeepsTheLevelAndL
   EXPECT_EQ(live_level(), "Level 2");
   EXPECT_TRUE(Log::contains("LevelController: level 3 has no template; the level stays"));
 }
+
+struct MissingCase {
+  const char* what;  // the reference left unset
+  const char* error;
+  bool player_placed;  // step 4 ran
+  bool faded;          // the opening (step 6) ran
+};
+
+class MissingStartObject : public LevelControllerTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingStartObject, StopsTheStartAtItsStepWithAnError) {
+  const MissingCase c = GetParam();
+  configure_level = [c](LevelController& l, int) {
+    const std::string what = c.what;
+    if (what == "no_of_zombies") l.no_of_zombies = {};
+    if (what == "playerPosition") l.playerPosition = {};
+    if (what == "zombieWaveSlider") l.zombieWaveSlider = {};
+    l.isObjectiveOnStart = true;
+    l.objectString = "Hold the line";
+  };
+  start_chapter(2);
+  run_game_seconds(1.0f);
+  EXPECT_TRUE(Log::contains(c.error));
+  EXPECT_EQ(named("Player")->transform().position().x == 2.0f, c.player_placed);
+  EXPECT_EQ(Log::contains("fade"), c.faded);
+  EXPECT_EQ(typer().m_text, "");  // the objective is the last step: it never runs
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MissingStartObject,
+    ::testing::Values(MissingCase{"no_of_zombies", "LevelController: no_of_zombies is not set", false, false},
+                      MissingCase{"playerPosition",
+                                  "LevelController: playerPosition is not set; the level start stops", false,
+                                  false},
+                      MissingCase{"zombieWaveSlider",
+                                  "LevelController: zombieWaveSlider is not set; the level start stops", true,
+                                  true}));
 
 TEST_F(LevelControllerTest, AMissingPlayerStopsTheStartAtThatStepWithAnError) {
   scenes.add("NoPlayer", [this](World& w) {
