@@ -173,6 +173,31 @@ TEST_F(Lifecycle, DisablingAComponentStopsItsFrameCallbacksOnly) {
   EXPECT_EQ(frame_journal(), (Journal{"r:enable", "r:update", "r:late"}));
 }
 
+// A component whose enable or disable callback destroys its own object at once.
+struct SelfDestroyer : Component {
+  bool on_enabling = false;
+  void on_enable() override {
+    if (on_enabling) world().destroy_now(game_object());
+  }
+  void on_disable() override {
+    if (!on_enabling) world().destroy_now(game_object());
+  }
+};
+
+TEST_F(Lifecycle, AnEnableOrDisableCallbackMayDestroyItsObjectAtOnce) {
+  for (const bool on_enabling : {false, true}) {
+    GameObject& object = world.create_object("o");
+    auto& component = object.add_component<SelfDestroyer>();
+    component.on_enabling = on_enabling;
+    const ObjectHandle handle(&object);
+    world.step(kFrame);
+    component.set_enabled(false);
+    if (on_enabling) component.set_enabled(true);
+    EXPECT_FALSE(handle) << (on_enabling ? "on_enable" : "on_disable");
+    world.step(kFrame);
+  }
+}
+
 TEST_F(Lifecycle, CloneRemapsReferencesInsideTheCopyAndKeepsThoseOutside) {
   GameObject& outside = world.create_object("outside");
   GameObject& prototype = world.create_template("enemy");

@@ -127,14 +127,18 @@ void World::on_component_added(GameObject& object, Component& component) {
 }
 
 void World::enable_callbacks(Component& component) {
+  const SlotId id = component.self_;
   component.on_enable();
-  if (!component.started_) {
-    if (!component.pending_start_) {
-      component.pending_start_ = true;
-      pending_starts_.push_back(component.self_);
+  // The callback may have destroyed its own object at once.
+  Component* enabled = this->component(id);
+  if (enabled == nullptr) return;
+  if (!enabled->started_) {
+    if (!enabled->pending_start_) {
+      enabled->pending_start_ = true;
+      pending_starts_.push_back(id);
     }
   } else {
-    refresh_live(component);
+    refresh_live(*enabled);
   }
 }
 
@@ -267,15 +271,17 @@ void World::set_component_enabled(Component& component, bool enabled) {
   component.enabled_ = enabled;
   GameObject& object = component.game_object();
   if (object.is_template_ || !object.active_in_hierarchy_) return;
+  // Each callback may destroy its own object at once, so the component is looked up again after it.
+  const SlotId id = component.self_;
   if (enabled) {
     if (!component.awoken_) {
       component.awoken_ = true;
       component.awake();
     }
-    enable_callbacks(component);
+    if (Component* still = this->component(id)) enable_callbacks(*still);
   } else {
     if (component.awoken_) component.on_disable();
-    refresh_live(component);
+    if (Component* still = this->component(id)) refresh_live(*still);
   }
 }
 
