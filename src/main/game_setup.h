@@ -34,7 +34,7 @@ std::string_view preference_option(const CommandLine& line);
 std::unique_ptr<prefs::PreferenceStore> open_preferences(const CommandLine& line);
 
 // Adds the systems to `world` in frame order: input, preferences (`store` commits at the end of each
-// frame), physics, audio, navigation, UI, rendering.
+// frame), physics, audio, navigation, ad services, UI, rendering.
 void install_systems(engine::World& world, prefs::PreferenceStore& store, DeviceBackends devices = {});
 
 }  // namespace hm::app_main
