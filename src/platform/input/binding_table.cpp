@@ -11,7 +11,9 @@ namespace {
 // Look units are those of the "Mouse X/Y" axes: a tenth of a pixel of pointer motion per frame.
 constexpr float kPointerLookScale = 0.1f;
 constexpr float kSwipeLookScale = 0.1f;
-constexpr float kStickLookPerSecond = 12.0f;  // a full stick turns as fast as 120 pixels/s of mouse
+// A full stick turns as fast as 1,000 pixels/s of mouse: about 150 degrees a second at the default
+// look sensitivity, quick enough to turn round on a zombie behind you.
+constexpr float kStickLookPerSecond = 100.0f;
 
 Binding key(Action action, Key k, AxisComponent component = AxisComponent::x, float scale = 1.0f) {
   return {action, BindingSource::key, static_cast<int>(k), component, scale, false};
