@@ -1,6 +1,8 @@
 #include "main/game_setup.h"
 
 #include "ads/ads_types.h"
+#include "combat/combat_types.h"
+#include "inventory/inventory_types.h"
 #include "level/level_types.h"
 #include "platform/adservices/ad_services_system.h"
 #include "platform/animation/animation_types.h"
@@ -44,6 +46,8 @@ void register_all_types(engine::Registry& registry) {
   game::register_level_types(registry);
   game::register_game_ui_types(registry);
   game::register_ads_types(registry);
+  game::register_combat_types(registry);
+  game::register_inventory_types(registry);
 }
 
 std::string_view preference_option(const CommandLine& line) {
