@@ -80,13 +80,7 @@ Component* GameReferences::FirstComponentNamed(std::string_view type_name) {
   if (!World::has_current()) return nullptr;
   const engine::TypeInfo* info = engine::Registry::instance().find(type_name);
   if (info == nullptr || info->is_static_class) return nullptr;
-  for (engine::GameObject* object : World::current().all_objects()) {
-    if (!object->active_in_hierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (component->type_key() == info->key && !component->destroyed_pending()) return component.get();
-    }
-  }
-  return nullptr;
+  return World::current().find_first_of_type(info->key);
 }
 
 }  // namespace hm::game

@@ -46,7 +46,7 @@ class GameReferences {
   static void GoldPickedUp(engine::Vec3 initialPosition);
 
   // The first component, on an active object, whose registered type name is `type_name`; null when
-  // none exists or no type of that name is registered. It walks every object: use it on cache misses.
+  // none exists or no type of that name is registered. Backed by the engine's per-type index.
   static engine::Component* FirstComponentNamed(std::string_view type_name);
 
  private:

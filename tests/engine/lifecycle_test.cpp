@@ -198,6 +198,56 @@ TEST_F(Lifecycle, AnEnableOrDisableCallbackMayDestroyItsObjectAtOnce) {
   }
 }
 
+// A component whose creation callback removes its object: destroyed at once or deactivated.
+struct RemovedOnAwake : Component {
+  static inline bool destroy = true;
+  static inline int enables = 0;
+  void awake() override {
+    if (destroy) {
+      world().destroy_now(game_object());
+    } else {
+      game_object().set_active(false);
+    }
+  }
+  void on_enable() override { ++enables; }
+};
+
+TEST_F(Lifecycle, ACreationCallbackMayDestroyOrDeactivateItsObject) {
+  for (const bool destroy : {true, false}) {
+    RemovedOnAwake::destroy = destroy;
+    RemovedOnAwake::enables = 0;
+    GameObject& added = world.create_object("added");
+    const ObjectHandle added_handle(&added);
+    added.add_component<RemovedOnAwake>();
+    world.begin_batch();
+    GameObject& built = world.create_object("built");
+    const ObjectHandle built_handle(&built);
+    built.add_component<RemovedOnAwake>();
+    add(built, "after");
+    world.end_batch();
+    world.step(kFrame);
+    EXPECT_EQ(RemovedOnAwake::enables, 0) << "no enable callback for an object that went away";
+    EXPECT_EQ(static_cast<bool>(added_handle), !destroy);
+    EXPECT_EQ(static_cast<bool>(built_handle), !destroy);
+  }
+}
+
+TEST_F(Lifecycle, SearchesSkipWhatWaitsForDestructionChildrenIncluded) {
+  GameObject& parent = world.create_object("parent");
+  GameObject& child = world.create_object("child");
+  child.transform().set_parent(&parent);
+  child.set_tag("Enemy");
+  child.add_component<Recorder>();
+  const ObjectHandle child_handle(&child);
+  world.destroy(parent);
+  EXPECT_EQ(world.find_first_of_type<Recorder>(), nullptr);
+  EXPECT_EQ(world.find_with_tag("Enemy"), nullptr);
+  EXPECT_TRUE(child.is_being_destroyed());
+  EXPECT_TRUE(child_handle) << "the object itself lives until the end of the frame";
+  world.step(kFrame);
+  EXPECT_FALSE(child_handle);
+}
+
 TEST_F(Lifecycle, CloneRemapsReferencesInsideTheCopyAndKeepsThoseOutside) {
   GameObject& outside = world.create_object("outside");
   GameObject& prototype = world.create_template("enemy");

@@ -18,6 +18,13 @@ void GameObject::set_tag(std::string tag) {
   world().retag(*this, old);
 }
 
+bool GameObject::is_being_destroyed() const {
+  for (const GameObject* o = this; o != nullptr; o = o->transform().parent().get()) {
+    if (o->pending_destroy_) return true;
+  }
+  return false;
+}
+
 void GameObject::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 void GameObject::set_active(bool active) { world().set_object_active(*this, active); }

@@ -38,7 +38,8 @@ class GameObject {
   bool active_self() const { return active_self_; }
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
-  bool is_being_destroyed() const { return pending_destroy_; }
+  // It or an ancestor waits for destruction at the end of the frame (or is being destroyed now).
+  bool is_being_destroyed() const;
   bool is_template() const { return is_template_; }
 
   Transform& transform() { return transform_; }

@@ -120,9 +120,16 @@ void World::on_component_added(GameObject& object, Component& component) {
   if (object.is_template_) return;
   index_component(component);
   if (object.active_in_hierarchy_ && !object.dormant_) {
+    const SlotId id = component.self_;
+    const SlotId owner = object.slot();
     component.awoken_ = true;
     component.awake();
-    if (component.enabled_ && !component.destroyed_) enable_callbacks(component);
+    // awake() may have destroyed or deactivated its object.
+    Component* awoken = this->component(id);
+    const GameObject* holder = this->object(owner);
+    if (awoken != nullptr && holder != nullptr && awoken->enabled_ && !awoken->destroyed_ && holder->active_in_hierarchy_) {
+      enable_callbacks(*awoken);
+    }
   }
 }
 
@@ -198,15 +205,24 @@ void World::collect_subtree(const GameObject& root, std::vector<GameObject*>& ou
   }
 }
 
-void World::wake(GameObject& object) {
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& component = *object.components_[i];
-    if (component.destroyed_ || !object.active_in_hierarchy_) continue;
+void World::wake(GameObject& target) {
+  const SlotId id = target.slot();
+  for (std::size_t i = 0;; ++i) {
+    // Each callback may destroy or deactivate the object, so it is looked up again every time.
+    GameObject* o = object(id);
+    if (o == nullptr || i >= o->components_.size()) return;
+    Component& component = *o->components_[i];
+    if (component.destroyed_ || !o->active_in_hierarchy_) continue;
+    const SlotId component_id = component.self_;
     if (!component.awoken_) {
       component.awoken_ = true;
       component.awake();
     }
-    if (component.enabled_ && !component.destroyed_ && object.active_in_hierarchy_) enable_callbacks(component);
+    Component* awoken = this->component(component_id);
+    o = object(id);
+    if (awoken != nullptr && o != nullptr && awoken->enabled_ && !awoken->destroyed_ && o->active_in_hierarchy_) {
+      enable_callbacks(*awoken);
+    }
   }
 }
 
@@ -498,11 +514,22 @@ void World::destroy_pending() {
 // Searches and messages
 // ---------------------------------------------------------------------------------------------
 
+Component* World::find_first_of_type(const TypeKey key) const {
+  auto it = by_type_.find(key);
+  if (it == by_type_.end()) return nullptr;
+  for (Component* c : it->second) {
+    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() && !c->game_object().is_being_destroyed()) {
+      return c;
+    }
+  }
+  return nullptr;
+}
+
 GameObject* World::find_with_tag(std::string_view tag) const {
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return nullptr;
   for (GameObject* o : it->second) {
-    if (o->active_in_hierarchy_ && !o->pending_destroy_) return o;
+    if (o->active_in_hierarchy_ && !o->is_being_destroyed()) return o;
   }
   return nullptr;
 }
@@ -512,7 +539,7 @@ std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return out;
   for (GameObject* o : it->second) {
-    if (o->active_in_hierarchy_ && !o->pending_destroy_) out.push_back(o);
+    if (o->active_in_hierarchy_ && !o->is_being_destroyed()) out.push_back(o);
   }
   return out;
 }
@@ -521,7 +548,7 @@ std::size_t World::count_with_tag(std::string_view tag) const {
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return 0;
   return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), [](const GameObject* o) {
-    return o->active_in_hierarchy_ && !o->pending_destroy_;
+    return o->active_in_hierarchy_ && !o->is_being_destroyed();
   }));
 }
 

@@ -93,6 +93,8 @@ class World {
   // --- Searches (active objects only, creation order) ----------------------------------------
   template <class T>
   T* find_first_of_type() const;
+  // The same search by a registered type's key (for callers that know a type only by its name).
+  Component* find_first_of_type(TypeKey key) const;
   template <class T>
   std::vector<T*> find_all_of_type() const;
   GameObject* find_with_tag(std::string_view tag) const;
@@ -146,7 +148,7 @@ class World {
   GameObject& allocate_object(std::string name, bool is_template);
   SlotId allocate_component_slot(Component& component);
   void collect_subtree(const GameObject& root, std::vector<GameObject*>& out) const;
-  void wake(GameObject& object);        // creation + enable callbacks of one newly live object
+  void wake(GameObject& target);        // creation + enable callbacks of one newly live object
   void enable_callbacks(Component& component);
   void refresh_live(Component& component);
   void index_component(Component& component);
@@ -202,12 +204,7 @@ class World {
 
 template <class T>
 T* World::find_first_of_type() const {
-  auto it = by_type_.find(type_key_of<T>());
-  if (it == by_type_.end()) return nullptr;
-  for (Component* c : it->second) {
-    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending()) return static_cast<T*>(c);
-  }
-  return nullptr;
+  return static_cast<T*>(find_first_of_type(type_key_of<T>()));
 }
 
 template <class T>
@@ -216,7 +213,9 @@ std::vector<T*> World::find_all_of_type() const {
   auto it = by_type_.find(type_key_of<T>());
   if (it == by_type_.end()) return out;
   for (Component* c : it->second) {
-    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending()) out.push_back(static_cast<T*>(c));
+    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() && !c->game_object().is_being_destroyed()) {
+      out.push_back(static_cast<T*>(c));
+    }
   }
   return out;
 }
