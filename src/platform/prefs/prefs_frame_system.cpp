@@ -7,7 +7,9 @@ void PrefsFrameSystem::end_of_frame(engine::World& /*world*/) {
 }
 
 void PrefsFrameSystem::shutdown(engine::World& /*world*/) {
-  store_.close();
+  // Only a commit: the World's teardown still runs destroy callbacks that may write (a kill counted as
+  // the last enemy goes), and the store's own destructor commits those and closes the file.
+  store_.commit();
 }
 
 }  // namespace hm::prefs

@@ -1,6 +1,6 @@
 #pragma once
 // Ties the preference store to the frame loop: the changes of each frame are committed at its end
-// (step 9), and the store is committed and closed when the loop ends.
+// (step 9) and when the loop ends; the store commits what the World's teardown writes when it closes.
 
 #include "platform/engine/world_system.h"
 #include "platform/prefs/preference_store.h"
@@ -13,7 +13,7 @@ class PrefsFrameSystem : public engine::WorldSystem {
   explicit PrefsFrameSystem(PreferenceStore& store) : store_(store) {}
 
   void end_of_frame(engine::World& world) override;  // commits the frame's changes
-  void shutdown(engine::World& world) override;      // commits, closes the file, releases it
+  void shutdown(engine::World& world) override;      // commits
 
  private:
   PreferenceStore& store_;
