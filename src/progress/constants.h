@@ -1,6 +1,6 @@
 #pragma once
-// Part 1.1, Constants: the static table of key strings. Most progress keys come from here; the keys that
-// other Parts spell directly live beside it in PrefKeys (pref_keys.h). No key is spelled anywhere else.
+// Constants: the static table of key strings. Most progress keys come from here; the keys that other
+// components spell directly live beside it in PrefKeys (pref_keys.h). No key is spelled anywhere else.
 //
 // The texts are the game's own, letter for letter, misspellings included ("PlayerCurrentHalth",
 // "XpLevelMultiplyer"). Three fields hold a key under another name: MaximumLevelsCompleted holds
@@ -50,7 +50,7 @@ class Constants {
   static constexpr std::string_view XpLastValue = "XpLastValue";
   static constexpr std::string_view XpShortTermCurrentValue = "XpS_T_C_Value";
   static constexpr std::string_view XpShortTermMaxValue = "XpS_T_M_Value";
-  // Not a preference key: the animation trigger that the dialogue window fires (Part 5.2).
+  // Not a preference key: the animation trigger that the dialogue window fires.
   static constexpr std::string_view ChatAnimationTrigger = "AnimTrigger";
 };
 

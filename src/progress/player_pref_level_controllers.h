@@ -1,10 +1,10 @@
 #pragma once
-// Part 1.1, PlayerPrefLevelControllers: typed operations over the progress keys. Static, no state: every
+// PlayerPrefLevelControllers: typed operations over the progress keys. Static, no state: every
 // operation goes straight to the current preference store (hm::prefs::PreferenceStore::current()), and
 // each increase reads the stored value, computes, and writes the result back.
 //
 // Additions saturate at the 32-bit limits (see saturating_int.h). The experience arithmetic is in 32-bit
-// floats, exactly as the Part's Algorithms give it.
+// floats, to the last bit of the game's own figures.
 
 namespace hm::game {
 

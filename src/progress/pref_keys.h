@@ -1,7 +1,7 @@
 #pragma once
-// Part 1.1, the key schema in code: PrefKeys gives a home to the keys that other Parts spell directly,
+// The key schema in code: PrefKeys gives a home to the keys that other components spell directly,
 // and kPrefKeySchema lists every key that the game's code reads or writes, with its type and default,
-// in the order of the spec's key table. A key's text is written once, here or in Constants; everything
+// in the order of the game's key table. A key's text is written once, here or in Constants; everything
 // else names it through these two classes.
 
 #include <array>
@@ -59,7 +59,7 @@ struct PrefKeyInfo {
   bool indexed = false;  // the key is the prefix followed by an index in decimal
 };
 
-// The key schema of Part 1.1, row by row.
+// The key schema, row by row.
 inline constexpr std::array<PrefKeyInfo, 31> kPrefKeySchema = {{
     {.key = Constants::CurrentLevel},
     {.key = Constants::LastLevel, .int_default = -1},

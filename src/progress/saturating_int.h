@@ -1,6 +1,6 @@
 #pragma once
-// 32-bit signed arithmetic that stops at the limits instead of overflowing. Part 1.1 asks for plain
-// additions; in C++ a signed overflow is undefined behaviour, so the progress counters saturate instead
+// 32-bit signed arithmetic that stops at the limits instead of overflowing. The game's counters were
+// plain additions; in C++ a signed overflow is undefined behaviour, so the progress counters saturate instead
 // (a balance near 2^31 is far outside what the game produces, so no player ever sees the difference).
 
 #include <cstdint>

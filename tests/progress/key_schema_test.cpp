@@ -1,4 +1,4 @@
-// Part 1.1, Data model: the 29 Constants, the keys other Parts spell, and the key schema.
+// The 29 Constants, the keys other components spell, and the key schema.
 
 #include <gtest/gtest.h>
 

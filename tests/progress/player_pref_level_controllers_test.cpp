@@ -1,4 +1,4 @@
-// Part 1.1, PlayerPrefLevelControllers: the edge cases the Part lists, on a fresh in-memory store.
+// PlayerPrefLevelControllers: the edge cases that matter, on a fresh in-memory store.
 
 #include "progress/player_pref_level_controllers.h"
 
@@ -235,7 +235,7 @@ TEST_F(PlayerPrefLevelControllersTest, AfterAClearAllEveryGetterReturnsItsDefaul
   EXPECT_EQ(store_.get_int(PrefKeys::Unlockchapter(0)), 0);  // until the main menu next starts
 }
 
-// ---- Saturation: the Part's plain additions would overflow; ours stop at the limits
+// ---- Saturation: plain additions would overflow; ours stop at the limits
 
 struct SaturationCase {
   const char* name;
