@@ -40,7 +40,6 @@ struct Pinger : Component {
   void Ping() { ++pings; }
 };
 
-
 void BM_FrameDispatch(benchmark::State& state) {
   World world;
   for (int i = 0; i < kCount; ++i) world.create_object("spinner").add_component<Spinner>();
@@ -57,7 +56,8 @@ BENCHMARK(BM_FrameDispatch);
 void BM_PlainVirtualLoop(benchmark::State& state) {
   World world;
   std::vector<Component*> components;
-  for (int i = 0; i < kCount; ++i) components.push_back(&world.create_object("spinner").add_component<Spinner>());
+  for (int i = 0; i < kCount; ++i)
+    components.push_back(&world.create_object("spinner").add_component<Spinner>());
   hm::bench::AllocationCount allocations(state);
   for (auto _ : state) {
     for (Component* c : components) c->update();
@@ -70,7 +70,8 @@ BENCHMARK(BM_PlainVirtualLoop);
 
 void BM_FirstOfTypeAmongOthers(benchmark::State& state) {
   World world;
-  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) world.create_object("other").add_component<Idle>();
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
+    world.create_object("other").add_component<Idle>();
   world.create_object("target").add_component<Spinner>();
   hm::bench::AllocationCount allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(world.find_first_of_type<Spinner>());

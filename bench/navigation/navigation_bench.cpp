@@ -15,7 +15,6 @@
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/navigation_system.h"
 
-
 namespace hm::navigation {
 namespace {
 

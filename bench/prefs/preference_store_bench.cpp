@@ -55,7 +55,6 @@ class BenchFile {
   std::filesystem::path path_;
 };
 
-
 // ================================================================================================
 // Hot path: file-backed store, existing keys (the store behaves the same in memory)
 // ================================================================================================

@@ -25,7 +25,8 @@ class AllocationCount {
 
   void report() {
     const std::size_t count = allocation_count() - start_;
-    state_.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    state_.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
     if (expect_ == Expect::none && count != 0) state_.SkipWithError("the hot path allocated");
   }
 

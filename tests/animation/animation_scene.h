@@ -44,8 +44,8 @@ class AnimationScene : public ::testing::Test {
 
   // Loads `json` as a scene file; false when the loader refuses it.
   bool load(const std::string& json) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("hm_animation_test_" + std::to_string(::getpid()) + ".json");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("hm_animation_test_" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << json;
     const bool loaded = engine::load_scene_file(world, file, "animation_test.json");
     std::filesystem::remove(file);

@@ -1,9 +1,10 @@
+#include "platform/animation/animator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "animation/animation_scene.h"
-#include "platform/animation/animator.h"
 
 namespace hm::animation {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(AnimatorTest, IntAndBoolConditionsPickTheState) {
     const char* state;
   };
   const Case cases[] = {
-      {0, false, "Idle"}, {2, false, "Run"}, {5, false, "HitRight"},
+      {0, false, "Idle"},    {2, false, "Run"}, {5, false, "HitRight"},
       {6, false, "HitLeft"}, {3, true, "Limp"}, {6, true, "HitLeft"},
   };
   for (const Case& c : cases) {
@@ -84,7 +85,8 @@ TEST_F(AnimatorTest, IntAndBoolConditionsPickTheState) {
     animator.set_integer("AnimState", c.anim_state);
     animator.set_bool("LegBreaked", c.leg_breaked);
     world.step(kFrame);
-    EXPECT_EQ(animator.current_state(), c.state) << "AnimState " << c.anim_state << ", LegBreaked " << c.leg_breaked;
+    EXPECT_EQ(animator.current_state(), c.state)
+        << "AnimState " << c.anim_state << ", LegBreaked " << c.leg_breaked;
     EXPECT_EQ(animator.get_integer("AnimState"), c.anim_state);
     EXPECT_EQ(animator.get_bool("LegBreaked"), c.leg_breaked);
     world.destroy_now(animator.game_object());

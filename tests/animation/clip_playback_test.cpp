@@ -62,7 +62,8 @@ TEST_F(ClipTest, AnEventCallsItsOperationAtItsClipTimeOncePerPass) {
   EXPECT_EQ(probe.hits, (std::vector<int>{7, 7, 7}));
   ASSERT_EQ(probe.marks.size(), 3u);
   for (std::size_t pass = 0; pass < 3; ++pass) {
-    EXPECT_NEAR(probe.marks[pass] - started, 0.5f + static_cast<float>(pass), kFrame + 1e-3f) << "pass " << pass;
+    EXPECT_NEAR(probe.marks[pass] - started, 0.5f + static_cast<float>(pass), kFrame + 1e-3f)
+        << "pass " << pass;
   }
 }
 

@@ -11,8 +11,8 @@ namespace {
 using ControllerDataTest = AnimationScene;
 
 std::string scene_with_animator(const std::string& fields) {
-  return R"({"objects": [{"id": "a", "name": "Rig", "components": [{"type": "Animator", "fields": )" + fields +
-         "}]}]}";
+  return R"({"objects": [{"id": "a", "name": "Rig", "components": [{"type": "Animator", "fields": )" +
+         fields + "}]}]}";
 }
 
 TEST_F(ControllerDataTest, MalformedControllerDataIsRefusedByTheLoader) {
@@ -55,9 +55,9 @@ TEST_F(ControllerDataTest, InconsistentControllersLogEachProblemAndLeaveTheBroke
   run(0.5f);
   EXPECT_EQ(animator.current_state(), "Idle");
   const char* const problems[] = {
-      "\"AnimState\" is declared twice", "the unknown clip \"Missing\"", "\"Nowhere\" is unknown",
-      "Idle -> Ghost names an unknown state", "the unknown parameter \"Speed\"",
-      "tests \"animate\" with a mode that does not suit its kind",
+      "\"AnimState\" is declared twice", "the unknown clip \"Missing\"",
+      "\"Nowhere\" is unknown",          "Idle -> Ghost names an unknown state",
+      "the unknown parameter \"Speed\"", "tests \"animate\" with a mode that does not suit its kind",
   };
   for (const char* problem : problems) EXPECT_EQ(logged(engine::LogLevel::error, problem), 1) << problem;
   EXPECT_EQ(logged(engine::LogLevel::warning, "\"Arm\", which is not below it"), 1);

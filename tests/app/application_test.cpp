@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/app/application.h"
+
+#include <gtest/gtest.h>
 
 namespace hm::app {
 namespace {

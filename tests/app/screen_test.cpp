@@ -1,6 +1,7 @@
+#include "platform/app/screen.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/app/screen.h"
 #include "platform/engine/log.h"
 
 namespace hm::app {

@@ -1,10 +1,11 @@
+#include "platform/audio/audio_clip.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "audio/wav_bytes.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/engine/log.h"
 
 namespace hm::audio {
@@ -37,7 +38,8 @@ TEST(WavClip, SkipsUnknownChunksIncludingOddSizedOnes) {
   test::put_u32(extra, 3);
   extra.insert(extra.end(), {'a', 'b', 'c', 0});  // three bytes and the pad byte
   const WavSpec spec{1, 1, 8000, 16, 80};
-  const auto clip = AudioClip::decode(test::riff({extra, test::fmt_chunk(spec), test::data_chunk(spec)}), "list.wav");
+  const auto clip =
+      AudioClip::decode(test::riff({extra, test::fmt_chunk(spec), test::data_chunk(spec)}), "list.wav");
   EXPECT_EQ(clip->frame_count(), 80u);
 }
 
@@ -99,8 +101,8 @@ TEST(AudioClipFile, LoadsFromDiskAndReportsAMissingFile) {
   std::filesystem::create_directories(dir);
   const auto path = dir / "tone.wav";
   const auto bytes = test::wav({1, 1, 8000, 16, 800});
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   EXPECT_FLOAT_EQ(AudioClip::load(path)->length(), 0.1f);
 
   engine::Log::clear_capture();

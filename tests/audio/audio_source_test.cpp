@@ -1,9 +1,10 @@
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "audio/wav_bytes.h"
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/play_clip_at_point.h"
 #include "platform/audio/silent_output.h"
@@ -58,7 +59,8 @@ TEST_F(AudioSourceTest, PlaysForItsClipsLengthAndEndsOnTheRightFrame) {
     source.pitch = c.pitch;
     source.play();
     EXPECT_TRUE(source.is_playing());
-    EXPECT_EQ(frames_until_silent(source), c.playing_frames) << c.clip_frames << " frames at pitch " << c.pitch;
+    EXPECT_EQ(frames_until_silent(source), c.playing_frames)
+        << c.clip_frames << " frames at pitch " << c.pitch;
   }
 }
 

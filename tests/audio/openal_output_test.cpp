@@ -1,3 +1,5 @@
+#include "platform/audio/openal_output.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "audio/wav_bytes.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/openal_output.h"
 
 namespace hm::audio {
 namespace {

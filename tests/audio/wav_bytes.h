@@ -15,7 +15,9 @@ inline void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   put_u16(out, v & 0xFFFFu);
   put_u16(out, v >> 16);
 }
-inline void put_tag(std::vector<std::uint8_t>& out, const std::string& tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+inline void put_tag(std::vector<std::uint8_t>& out, const std::string& tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
 
 struct WavSpec {
   unsigned format = 1;
@@ -68,6 +70,8 @@ inline std::vector<std::uint8_t> riff(const std::vector<std::vector<std::uint8_t
   return out;
 }
 
-inline std::vector<std::uint8_t> wav(const WavSpec& spec) { return riff({fmt_chunk(spec), data_chunk(spec)}); }
+inline std::vector<std::uint8_t> wav(const WavSpec& spec) {
+  return riff({fmt_chunk(spec), data_chunk(spec)});
+}
 
 }  // namespace hm::audio::test

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/clock.h"
+
+#include <gtest/gtest.h>
 
 namespace hm::engine {
 namespace {

@@ -75,8 +75,8 @@ TEST_F(Lifecycle, ObjectClonedDuringUpdateStartsOnTheNextFrameBeforeItsFirstUpda
   world.step(kFrame);
   EXPECT_EQ(frame_journal(), (Journal{"clone:awake", "clone:enable"}));
   world.step(kFrame);
-  EXPECT_EQ(frame_journal(), (Journal{"clone:awake", "clone:enable", "clone:start", "clone:update",
-                                          "clone:late"}));
+  EXPECT_EQ(frame_journal(),
+            (Journal{"clone:awake", "clone:enable", "clone:start", "clone:update", "clone:late"}));
 }
 
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesItWithoutANewStart) {
@@ -128,8 +128,8 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndRunsDisableThenDestroyOverTh
   world.create_object("killer").add_component<Killer>().victim = parent_handle;
   world.step(kFrame);
   // Still there for the rest of the frame: its late update ran.
-  EXPECT_EQ(frame_journal(),
-            (Journal{"p:update", "c:update", "p:late", "c:late", "p:disable", "c:disable", "p:destroy", "c:destroy"}));
+  EXPECT_EQ(frame_journal(), (Journal{"p:update", "c:update", "p:late", "c:late", "p:disable", "c:disable",
+                                      "p:destroy", "c:destroy"}));
   EXPECT_FALSE(parent_handle);
   EXPECT_FALSE(child_handle);
 }

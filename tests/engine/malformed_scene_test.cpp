@@ -15,7 +15,8 @@ const MalformedCase kMalformed[] = {
     {"broken_json.json", "malformed/broken_json.json: broken JSON"},
     {"not_a_scene.json", "malformed/not_a_scene.json: the file must be an object with an array 'objects'"},
     {"unknown_type.json", "object 'zombie': component NoSuchComponent: unknown component type"},
-    {"unknown_field.json", "object 'zombie': component LoaderProbe, field 'hitPoints': the type has no such field"},
+    {"unknown_field.json",
+     "object 'zombie': component LoaderProbe, field 'hitPoints': the type has no such field"},
     {"unknown_object_key.json", "object 'zombie': unknown key 'colour'"},
     {"wrong_value_type.json", "object 'zombie': component LoaderProbe, field 'hp': expected a number"},
     {"fraction_for_int.json", "field 'hp': expected a whole number"},
@@ -26,19 +27,25 @@ const MalformedCase kMalformed[] = {
     {"missing_asset.json", "field 'sound': the file 'sounds/none.ogg' is missing"},
     {"asset_outside.json", "field 'sound': '../every_field.json' must not leave the assets folder"},
     {"asset_absolute.json", "field 'sound': '/etc/passwd' must be a path relative to the assets folder"},
-    {"missing_template.json", "field 'prefab': template 'templates/none.json': the file 'templates/none.json' is missing"},
+    {"missing_template.json",
+     "field 'prefab': template 'templates/none.json': the file 'templates/none.json' is missing"},
     {"template_cycle.json",
-     "malformed/cycle_b.json: object 'b': component LoaderProbe, field 'prefab': template 'malformed/cycle_a.json': "
-     "the templates form a cycle: malformed/cycle_a.json -> malformed/cycle_b.json -> malformed/cycle_a.json"},
+     "malformed/cycle_b.json: object 'b': component LoaderProbe, field 'prefab': template "
+     "'malformed/cycle_a.json': "
+     "the templates form a cycle: malformed/cycle_a.json -> malformed/cycle_b.json -> "
+     "malformed/cycle_a.json"},
     {"template_self.json", "the templates form a cycle: malformed/self.json -> malformed/self.json"},
-    {"two_roots.json", "malformed/two_root_template.json: a template file holds exactly one root object, not 2"},
+    {"two_roots.json",
+     "malformed/two_root_template.json: a template file holds exactly one root object, not 2"},
     {"duplicate_id.json", "object 'zombie': the id is used by an earlier object"},
     {"parent_later.json", "object 'arm': 'parent' must be the id of an object earlier in the file"},
     {"bad_layer.json", "object 'zombie': 'layer' must be from 0 to 31"},
-    {"binding_unknown_operation.json", "field 'onPress': no component of 'button' has an operation 'Explode'"},
+    {"binding_unknown_operation.json",
+     "field 'onPress': no component of 'button' has an operation 'Explode'"},
     {"binding_wrong_argument.json", "field 'onDeath': the argument must be int for this operation"},
     {"binding_missing_argument.json", "field 'onPress': the operation needs an argument (bool)"},
-    {"later_error_after_good_objects.json", "object 'broken': component LoaderProbe, field 'speed': expected a number"},
+    {"later_error_after_good_objects.json",
+     "object 'broken': component LoaderProbe, field 'speed': expected a number"},
 };
 
 class MalformedScene : public SceneFixture, public ::testing::WithParamInterface<MalformedCase> {};

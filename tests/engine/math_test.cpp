@@ -1,6 +1,7 @@
+#include "platform/engine/math.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/math.h"
 #include "platform/engine/random.h"
 
 namespace hm::engine {

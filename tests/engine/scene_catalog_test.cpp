@@ -1,7 +1,8 @@
+#include "platform/engine/scene_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene_fixture.h"
-#include "platform/engine/scene_catalog.h"
 
 namespace hm::engine::test {
 namespace {
@@ -12,7 +13,8 @@ class SceneByName : public SceneFixture {
     SceneFixture::SetUp();
     world.set_scene_provider(&catalog);
   }
-  SceneCatalog catalog{{{"Arena", "catalog/arena.json"}, {"Menu", "catalog/menu.json"}, {"Broken", "catalog/broken.json"}}};
+  SceneCatalog catalog{
+      {{"Arena", "catalog/arena.json"}, {"Menu", "catalog/menu.json"}, {"Broken", "catalog/broken.json"}}};
 };
 
 TEST(SceneCatalogNames, TheGameScenesMatchWithoutRegardToCase) {
@@ -20,9 +22,9 @@ TEST(SceneCatalogNames, TheGameScenesMatchWithoutRegardToCase) {
   const struct {
     const char* asked;
     const char* canonical;
-  } cases[] = {{"MainMenu", "MainMenu"}, {"gameplay", "GamePlay"}, {"Gameplay", "GamePlay"},
+  } cases[] = {{"MainMenu", "MainMenu"},     {"gameplay", "GamePlay"},     {"Gameplay", "GamePlay"},
                {"GAMEPLAY_2", "Gameplay_2"}, {"gameplay_3", "Gameplay_3"}, {"Gameplay_4", "Gameplay_4"},
-               {"cutscene", "Cutscene"}, {"Gameplay_5", ""}, {"", ""}};
+               {"cutscene", "Cutscene"},     {"Gameplay_5", ""},           {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(game.canonical_name(c.asked), c.canonical) << c.asked;
 }
 

@@ -115,8 +115,9 @@ TEST_F(SceneLoading, CloningRemapsReferencesInsideTheCloneAndKeepsThoseOutside) 
   EXPECT_EQ(c->sound.get(), p->sound.get());
 
   // Every field that holds no reference into the clone reads back the same from the copy.
-  for (const char* name : {"hp", "speed", "armed", "title", "offset", "spot", "tint", "facing", "mode", "counts",
-                           "delays", "flags", "lines", "points", "colours", "modes", "prefab", "sound", "sounds"}) {
+  for (const char* name :
+       {"hp", "speed", "armed", "title", "offset", "spot", "tint", "facing", "mode", "counts", "delays",
+        "flags", "lines", "points", "colours", "modes", "prefab", "sound", "sounds"}) {
     const FieldInfo* field = p->type_info()->find_field(name);
     ASSERT_NE(field, nullptr) << name;
     EXPECT_EQ(field->ops.write(*p), field->ops.write(*c)) << name;

@@ -180,9 +180,7 @@ class Ticker : public Component {
 
 class DelayedCallsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Registry::instance().component<Ticker>("Ticker").operation("Tick", &Ticker::Tick);
-  }
+  void SetUp() override { Registry::instance().component<Ticker>("Ticker").operation("Tick", &Ticker::Tick); }
   World world;
 };
 

@@ -1,9 +1,10 @@
+#include "platform/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/engine/world.h"
-#include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
 
@@ -75,15 +76,13 @@ TEST_P(AxisFromKeysTest, KeysAndStickCombineAndClamp) {
   EXPECT_FLOAT_EQ(Input::get_axis("Vertical"), c.vertical);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AxisFromKeysTest,
-                         ::testing::Values(AxisCase{{Key::d}, 0.0f, 1.0f, 0.0f},
-                                           AxisCase{{Key::a, Key::d}, 0.0f, 0.0f, 0.0f},
-                                           AxisCase{{Key::d, Key::right}, 0.0f, 1.0f, 0.0f},
-                                           AxisCase{{Key::w, Key::a}, 0.0f, -1.0f, 1.0f},
-                                           AxisCase{{Key::s, Key::down}, 0.0f, 0.0f, -1.0f},
-                                           AxisCase{{Key::d}, 0.5f, 1.0f, 0.0f},
-                                           AxisCase{{Key::a}, 0.25f, -0.75f, 0.0f},
-                                           AxisCase{{}, -0.4f, -0.4f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AxisFromKeysTest,
+    ::testing::Values(AxisCase{{Key::d}, 0.0f, 1.0f, 0.0f}, AxisCase{{Key::a, Key::d}, 0.0f, 0.0f, 0.0f},
+                      AxisCase{{Key::d, Key::right}, 0.0f, 1.0f, 0.0f},
+                      AxisCase{{Key::w, Key::a}, 0.0f, -1.0f, 1.0f},
+                      AxisCase{{Key::s, Key::down}, 0.0f, 0.0f, -1.0f}, AxisCase{{Key::d}, 0.5f, 1.0f, 0.0f},
+                      AxisCase{{Key::a}, 0.25f, -0.75f, 0.0f}, AxisCase{{}, -0.4f, -0.4f, 0.0f}));
 
 TEST_F(InputTest, ActionReadsThroughKeyboardMouseAndGamepadBindings) {
   script->press(Key::r);

@@ -22,7 +22,8 @@ class NavigationLevel : public ::testing::Test {
     engine::GameObject& level = world.create_object("Level");
     auto& surface = level.add_component<NavMeshSurface>();
     surface.boxes.push_back({{0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, kDefaultArea, false});
-    if (with_wall) surface.boxes.push_back({{0.0f, 1.5f, 0.0f}, {2 * kWallHalfWidth, 3.0f, 1.0f}, kDefaultArea, true});
+    if (with_wall)
+      surface.boxes.push_back({{0.0f, 1.5f, 0.0f}, {2 * kWallHalfWidth, 3.0f, 1.0f}, kDefaultArea, true});
     world.end_batch();
     return surface;
   }

@@ -30,7 +30,10 @@ TEST_F(SamplingTest, FindsTheMeshWithinTheDistanceAndNothingBeyondIt) {
       {"beside the level, out of reach", {14.0f, 0.0f, 0.0f}, 3.0f, kAllAreas, false},
       {"an area mask without the floor's area", {2.0f, 1.0f, 3.0f}, 2.0f, 1 << 3, false},
       {"a zero distance", {2.0f, 0.0f, 3.0f}, 0.0f, kAllAreas, false},
-      {"a distance that is not a number", {2.0f, 0.0f, 3.0f}, std::numeric_limits<float>::quiet_NaN(), kAllAreas,
+      {"a distance that is not a number",
+       {2.0f, 0.0f, 3.0f},
+       std::numeric_limits<float>::quiet_NaN(),
+       kAllAreas,
        false},
   };
   for (const SampleCase& c : cases) {

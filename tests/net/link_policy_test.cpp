@@ -1,9 +1,10 @@
+#include "platform/net/link_policy.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/net/link_policy.h"
 #include "platform/net/open_url_hook.h"
 
 namespace hm::net {

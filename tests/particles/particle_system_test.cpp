@@ -1,9 +1,10 @@
+#include "platform/particles/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
-#include "platform/particles/particle_system.h"
 
 namespace hm::particles {
 namespace {

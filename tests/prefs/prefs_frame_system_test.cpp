@@ -1,8 +1,9 @@
+#include "platform/prefs/prefs_frame_system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/world.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/prefs/prefs_frame_system.h"
 #include "test_support.h"
 
 namespace hm::prefs {

@@ -1,9 +1,10 @@
+#include "platform/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/app/screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
-#include "platform/render/camera.h"
 
 namespace hm::render {
 namespace {

@@ -1,8 +1,8 @@
+#include "platform/render/image.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "platform/render/image.h"
 
 namespace hm::render {
 namespace {
@@ -23,10 +23,12 @@ TEST(ImageTest, PngRoundTripKeepsThePixels) {
 
 TEST(ImageTest, DataThatIsNotAUsablePictureIsRefused) {
   // A PNG header claiming 100000 x 100000 pixels: refused before any pixel memory is taken.
-  const unsigned char huge_png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
-  const unsigned char truncated_png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
-                                         'R', 0, 0, 0, 4, 0, 0, 0, 4, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  const unsigned char huge_png[] = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0, 0,
+                                    13,   'I',  'H', 'D', 'R',  0,    1,    0x86, 0xa0, 0, 1,
+                                    0x86, 0xa0, 8,   6,   0,    0,    0,    0,    0,    0, 0};
+  const unsigned char truncated_png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0,
+                                         13,   'I', 'H', 'D', 'R',  0,    0,    0,    4, 0, 0,
+                                         0,    4,   8,   6,   0,    0,    0,    0,    0, 0, 0};
   const std::string cases[] = {
       "",
       "plain text, not a picture",

@@ -28,7 +28,8 @@ TEST(ObjMeshTest, ReadsAQuadIntoTheGamesHandednessWithItsFrontKept) {
   EXPECT_FLOAT_EQ(mesh->positions[1].x, -1.0f);  // X mirrored
   for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
     const Vec3 a = mesh->positions[mesh->indices[t]];
-    const Vec3 face = engine::cross(mesh->positions[mesh->indices[t + 1]] - a, mesh->positions[mesh->indices[t + 2]] - a);
+    const Vec3 face =
+        engine::cross(mesh->positions[mesh->indices[t + 1]] - a, mesh->positions[mesh->indices[t + 2]] - a);
     EXPECT_GT(engine::dot(face, mesh->normals[mesh->indices[t]]), 0.0f);
   }
 }
@@ -99,9 +100,12 @@ TEST(JsonMeshTest, BadFilesAreRefused) {
       {"fractional index", R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1,1.5]})"},
       {"index above 32 bits", R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1,4294967296]})"},
       {"partial triangle", R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1]})"},
-      {"normals count wrong", R"({"positions": [0,0,0, 0,1,0, 1,0,0], "normals": [0,1,0], "indices": [0,1,2]})"},
-      {"submesh past the end", R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1,2], "submeshes": [[0, 6]]})"},
-      {"submesh overflowing", R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1,2], "submeshes": [[4294967295, 3]]})"},
+      {"normals count wrong",
+       R"({"positions": [0,0,0, 0,1,0, 1,0,0], "normals": [0,1,0], "indices": [0,1,2]})"},
+      {"submesh past the end",
+       R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1,2], "submeshes": [[0, 6]]})"},
+      {"submesh overflowing",
+       R"({"positions": [0,0,0, 0,1,0, 1,0,0], "indices": [0,1,2], "submeshes": [[4294967295, 3]]})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,9 +1,9 @@
+#include "platform/render/primitive_meshes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "platform/render/primitive_meshes.h"
 
 namespace hm::render {
 namespace {
@@ -44,9 +44,21 @@ void expect_consistent(const Mesh& mesh, const Vec3 extent) {
 
 TEST(PrimitiveMeshesTest, FrontFacesAndNormalsAgreeAndSizesMatch) {
   const PrimitiveCase cases[] = {
-      {"box", [] { return make_box({2, 3, 4}); }, {2, 3, 4}},
-      {"plane", [] { return make_plane({10, 6}, 4); }, {10, 0, 6}},
-      {"quad", [] { return make_quad({2, 1}); }, {2, 1, 0}},
+      {"box",
+       [] {
+         return make_box({2, 3, 4});
+       },
+       {2, 3, 4}},
+      {"plane",
+       [] {
+         return make_plane({10, 6}, 4);
+       },
+       {10, 0, 6}},
+      {"quad",
+       [] {
+         return make_quad({2, 1});
+       },
+       {2, 1, 0}},
       {"sphere", [] { return make_sphere(1.5f, 16, 8); }, {3, 3, 3}},
       {"cylinder", [] { return make_cylinder(0.5f, 2.0f, 12); }, {1, 2, 1}},
       {"capsule", [] { return make_capsule(0.5f, 3.0f, 12, 4); }, {1, 3, 1}},

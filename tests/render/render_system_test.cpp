@@ -1,3 +1,5 @@
+#include "platform/render/render_system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/app/screen.h"
@@ -9,7 +11,6 @@
 #include "platform/render/null_renderer.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/render_settings.h"
-#include "platform/render/render_system.h"
 
 namespace hm::render {
 namespace {
@@ -41,13 +42,13 @@ class RenderSystemTest : public ::testing::Test {
 };
 
 TEST_F(RenderSystemTest, OnlyEnabledRenderersInsideTheViewAreDrawn) {
-  add_box({0, 0, 5});                          // ahead
-  add_box({0, 0, -5});                         // behind
-  add_box({0, 0, 5000});                       // beyond the far plane
-  add_box({50, 0, 5});                         // far off to the side
-  add_box({0, 0, 8}).set_enabled(false);       // disabled
+  add_box({0, 0, 5});                                  // ahead
+  add_box({0, 0, -5});                                 // behind
+  add_box({0, 0, 5000});                               // beyond the far plane
+  add_box({50, 0, 5});                                 // far off to the side
+  add_box({0, 0, 8}).set_enabled(false);               // disabled
   add_box({0, 1, 6}).game_object().set_active(false);  // inactive object
-  add_box({0, 0, 0.2f});                        // crossing the near plane
+  add_box({0, 0, 0.2f});                               // crossing the near plane
   RenderSystem::gather(*camera_, frame_);
   EXPECT_EQ(frame_.opaque.size(), 2u);
 }

@@ -1,3 +1,5 @@
+#include "platform/scenario/scenario_runner.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/binding.h"
@@ -8,7 +10,6 @@
 #include "platform/input/scripted_input_source.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scenario/scenario_context.h"
-#include "platform/scenario/scenario_runner.h"
 #include "platform/scenario/scenario_steps.h"
 
 namespace hm::scenario {
@@ -61,11 +62,15 @@ class ScenarioRunner : public ::testing::Test {
         .operation("SetSpeed", &ScenarioProbe::SetSpeed)
         .operation("Say", &ScenarioProbe::Say)
         .operation("Aim", &ScenarioProbe::Aim);
-    engine::Registry::instance().static_class<ScenarioGlobals>("ScenarioGlobals").operation("Announce", &ScenarioGlobals::Announce);
+    engine::Registry::instance()
+        .static_class<ScenarioGlobals>("ScenarioGlobals")
+        .operation("Announce", &ScenarioGlobals::Announce);
     engine::Log::clear_capture();
   }
 
-  int run(const char* script) { return run_scenario(world, nullptr, std::string(kFolder) + script, 1.0f / 60.0f); }
+  int run(const char* script) {
+    return run_scenario(world, nullptr, std::string(kFolder) + script, 1.0f / 60.0f);
+  }
 
   prefs::PreferenceStore store;
   prefs::CurrentStoreScope scope{store};
@@ -79,7 +84,8 @@ TEST_F(ScenarioRunner, EveryBuiltInStepPassesOnTheFixtureScene) {
   EXPECT_NE(out.find("pref Volume: float 0.5"), std::string::npos) << out;
   EXPECT_NE(out.find("pref Coins: absent"), std::string::npos);
   const std::size_t first_volume = out.find("pref Volume: float 0.5");
-  EXPECT_NE(out.find("pref Volume: float 0.5", first_volume + 1), std::string::npos) << "a bare 'print prefs' lists every key";
+  EXPECT_NE(out.find("pref Volume: float 0.5", first_volume + 1), std::string::npos)
+      << "a bare 'print prefs' lists every key";
   EXPECT_EQ(out.find("pref Coins: absent", out.find("pref Coins: absent") + 1), std::string::npos)
       << "and only the keys held";
   EXPECT_NE(out.find("Door [tag Usable, active] at 0 0 5: ScenarioProbe"), std::string::npos) << out;
@@ -92,16 +98,20 @@ TEST_F(ScenarioRunner, AFailedExpectationStopsTheRunNamingTheLineAndWhatWasFound
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(run("failing.scn"), kScenarioFailed);
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("failing.scn:3: FAILED: expect field ScenarioProbe.hp on Arena/Door == 5"), std::string::npos) << err;
+  EXPECT_NE(err.find("failing.scn:3: FAILED: expect field ScenarioProbe.hp on Arena/Door == 5"),
+            std::string::npos)
+      << err;
   EXPECT_NE(err.find("found 4"), std::string::npos) << err;
   ASSERT_NE(world.find("Arena/Door"), nullptr);
-  EXPECT_EQ(world.find("Arena/Door")->get_component<ScenarioProbe>()->hp, 4) << "no step after the failure runs";
+  EXPECT_EQ(world.find("Arena/Door")->get_component<ScenarioProbe>()->hp, 4)
+      << "no step after the failure runs";
 }
 
 TEST_F(ScenarioRunner, AnUnknownVerbRefusesTheScriptBeforeAnyStepRuns) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(run("unknown_verb.scn"), kScenarioInvalid);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("unknown_verb.scn:2: unknown step 'jump'"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("unknown_verb.scn:2: unknown step 'jump'"),
+            std::string::npos);
   EXPECT_FALSE(store.has_key("Coins"));
 }
 
@@ -111,7 +121,8 @@ TEST_F(ScenarioRunner, ModulesAddTheirOwnSteps) {
     pressed += static_cast<int>(step.words.size());
     return StepOutcome::pass();
   });
-  EXPECT_EQ(run_scenario(world, nullptr, std::string(kFolder) + "custom_step.scn", 1.0f / 60.0f), kScenarioPassed);
+  EXPECT_EQ(run_scenario(world, nullptr, std::string(kFolder) + "custom_step.scn", 1.0f / 60.0f),
+            kScenarioPassed);
   EXPECT_EQ(pressed, 2);
 }
 

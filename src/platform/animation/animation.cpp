@@ -20,7 +20,9 @@ void Animation::update() {
   if (!playing.loop && cursor_.time >= playing.duration()) playing_ = -1;
 }
 
-bool Animation::play() { return play_clip(clip); }
+bool Animation::play() {
+  return play_clip(clip);
+}
 
 bool Animation::play_clip(std::string_view name) {
   bind();
@@ -30,11 +32,14 @@ bool Animation::play_clip(std::string_view name) {
     cursor_ = {};
     return true;
   }
-  engine::Log::warning("Animation on \"" + game_object().name() + "\": no clip \"" + std::string(name) + "\"");
+  engine::Log::warning("Animation on \"" + game_object().name() + "\": no clip \"" + std::string(name) +
+                       "\"");
   return false;
 }
 
-void Animation::stop() { playing_ = -1; }
+void Animation::stop() {
+  playing_ = -1;
+}
 
 void Animation::bind() {
   if (bound_) return;

@@ -15,9 +15,9 @@ namespace hm::animation {
 
 class Animation : public engine::Component {
  public:
-  std::string clip;                  // the default clip's name
+  std::string clip;  // the default clip's name
   std::vector<AnimationClip> clips;
-  bool play_automatically = true;    // play the default clip when the component starts
+  bool play_automatically = true;  // play the default clip when the component starts
 
   void start() override;
   void update() override;

@@ -34,10 +34,12 @@ bool FieldCodec<AnimationClip>::read(AnimationClip& clip, const Json& json, Fiel
     }
   }
   if (json.contains("loop") && !FieldCodec<bool>::read(result.loop, json["loop"], context)) return false;
-  if (json.contains("curves") && !FieldCodec<std::vector<animation::AnimationCurve>>::read(result.curves, json["curves"], context)) {
+  if (json.contains("curves") &&
+      !FieldCodec<std::vector<animation::AnimationCurve>>::read(result.curves, json["curves"], context)) {
     return false;
   }
-  if (json.contains("events") && !FieldCodec<std::vector<animation::AnimationEvent>>::read(result.events, json["events"], context)) {
+  if (json.contains("events") &&
+      !FieldCodec<std::vector<animation::AnimationEvent>>::read(result.events, json["events"], context)) {
     return false;
   }
   clip = std::move(result);

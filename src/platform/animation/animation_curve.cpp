@@ -38,12 +38,15 @@ bool FieldCodec<AnimationCurve>::read(AnimationCurve& curve, const Json& json, F
     return false;
   }
   AnimationCurve result;
-  if (json.contains("path") && !FieldCodec<std::string>::read(result.path, json["path"], context)) return false;
+  if (json.contains("path") && !FieldCodec<std::string>::read(result.path, json["path"], context))
+    return false;
   std::string property;
   if (!FieldCodec<std::string>::read(property, json["property"], context)) return false;
-  const auto* name = std::find(std::begin(animation::kPropertyNames), std::end(animation::kPropertyNames), property);
+  const auto* name =
+      std::find(std::begin(animation::kPropertyNames), std::end(animation::kPropertyNames), property);
   if (name == std::end(animation::kPropertyNames)) {
-    context.error("a curve's property is \"position\", \"rotation\", \"scale\" or \"active\", not \"" + property + "\"");
+    context.error("a curve's property is \"position\", \"rotation\", \"scale\" or \"active\", not \"" +
+                  property + "\"");
     return false;
   }
   result.property = static_cast<CurveProperty>(name - std::begin(animation::kPropertyNames));
@@ -60,7 +63,8 @@ bool FieldCodec<AnimationCurve>::read(AnimationCurve& curve, const Json& json, F
     }
     AnimationKey key;
     if (!FieldCodec<float>::read(key.time, item["time"], context)) return false;
-    if (!std::isfinite(key.time) || key.time < 0.0f || (!result.keys.empty() && key.time < result.keys.back().time)) {
+    if (!std::isfinite(key.time) || key.time < 0.0f ||
+        (!result.keys.empty() && key.time < result.keys.back().time)) {
       context.error("key times must be finite, not below 0 and in ascending order");
       return false;
     }

@@ -17,8 +17,8 @@ namespace hm::animation {
 enum class CurveProperty { position, rotation, scale, active };
 
 struct AnimationKey {
-  float time = 0.0f;    // seconds into the clip
-  engine::Vec3 value;   // position or scale in local units, rotation in degrees; active: x is 1 or 0
+  float time = 0.0f;   // seconds into the clip
+  engine::Vec3 value;  // position or scale in local units, rotation in degrees; active: x is 1 or 0
 };
 
 struct AnimationCurve {

@@ -58,12 +58,14 @@ Json FieldCodec<AnimationEvent>::write(const AnimationEvent& event) {
   if (const int* i = a.get_if<int>()) out["argument"] = *i;
   if (const float* f = a.get_if<float>()) out["argument"] = *f;
   if (const std::string* s = a.get_if<std::string>()) out["argument"] = *s;
-  if (const ObjectHandle* o = a.get_if<ObjectHandle>()) out["argument"] = Json{{"object", FieldCodec<ObjectHandle>::write(*o)}};
+  if (const ObjectHandle* o = a.get_if<ObjectHandle>())
+    out["argument"] = Json{{"object", FieldCodec<ObjectHandle>::write(*o)}};
   return out;
 }
 
 void FieldCodec<AnimationEvent>::remap(AnimationEvent& event, const RemapTable& table) {
-  if (ObjectHandle* object = event.argument.get_if<ObjectHandle>()) FieldCodec<ObjectHandle>::remap(*object, table);
+  if (ObjectHandle* object = event.argument.get_if<ObjectHandle>())
+    FieldCodec<ObjectHandle>::remap(*object, table);
 }
 
 }  // namespace hm::engine

@@ -13,9 +13,12 @@ namespace {
 
 const char* kind_name(ParameterKind kind) {
   switch (kind) {
-    case ParameterKind::integer: return "an int";
-    case ParameterKind::boolean: return "a bool";
-    case ParameterKind::trigger: return "a trigger";
+    case ParameterKind::integer:
+      return "an int";
+    case ParameterKind::boolean:
+      return "a bool";
+    case ParameterKind::trigger:
+      return "a trigger";
   }
   return "an int";
 }
@@ -75,7 +78,8 @@ bool Animator::play(std::string_view state) {
   ensure_compiled();
   const int index = graph_.state_index(state);
   if (index < 0) {
-    engine::Log::warning("Animator on \"" + game_object().name() + "\": no state \"" + std::string(state) + "\"");
+    engine::Log::warning("Animator on \"" + game_object().name() + "\": no state \"" + std::string(state) +
+                         "\"");
     return false;
   }
   enter(index, 0.0f);
@@ -84,7 +88,8 @@ bool Animator::play(std::string_view state) {
 
 std::string_view Animator::current_state() {
   ensure_compiled();
-  return state_ >= 0 ? std::string_view(graph_.state_names()[static_cast<std::size_t>(state_)]) : std::string_view();
+  return state_ >= 0 ? std::string_view(graph_.state_names()[static_cast<std::size_t>(state_)])
+                     : std::string_view();
 }
 
 float Animator::state_time() {
@@ -107,13 +112,14 @@ int* Animator::parameter(std::string_view name, ParameterKind kind) {
   ensure_compiled();
   const int index = graph_.parameter_index(name);
   if (index < 0) {
-    engine::Log::warning("Animator on \"" + game_object().name() + "\": no parameter \"" + std::string(name) + "\"");
+    engine::Log::warning("Animator on \"" + game_object().name() + "\": no parameter \"" + std::string(name) +
+                         "\"");
     return nullptr;
   }
   const std::size_t at = static_cast<std::size_t>(index);
   if (graph_.parameters()[at].kind != kind) {
-    engine::Log::warning("Animator on \"" + game_object().name() + "\": the parameter \"" + std::string(name) +
-                         "\" is not " + kind_name(kind));
+    engine::Log::warning("Animator on \"" + game_object().name() + "\": the parameter \"" +
+                         std::string(name) + "\" is not " + kind_name(kind));
     return nullptr;
   }
   return &values_[at];
@@ -156,9 +162,10 @@ bool Animator::may_take(const CompiledTransition& transition) const {
     const float normalized = duration > 0.0f ? cursor_.played / duration : 1.0f;
     if (normalized < transition.exit_time) return false;
   }
-  return std::all_of(transition.conditions.begin(), transition.conditions.end(), [this](const CompiledCondition& c) {
-    return c.condition.holds(values_[static_cast<std::size_t>(c.parameter)]);
-  });
+  return std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                     [this](const CompiledCondition& c) {
+                       return c.condition.holds(values_[static_cast<std::size_t>(c.parameter)]);
+                     });
 }
 
 const AnimationClip* Animator::clip_of(int state) const {

@@ -61,7 +61,7 @@ class Animator : public engine::Component {
 
   bool compiled_ = false;
   AnimatorGraph graph_;
-  std::vector<int> values_;  // per parameter; bools and triggers 1 or 0
+  std::vector<int> values_;              // per parameter; bools and triggers 1 or 0
   std::vector<ClipPlayback> playbacks_;  // per clip
   int state_ = -1;
   ClipCursor cursor_;

@@ -13,12 +13,18 @@ constexpr std::string_view kModeNames[] = {"if", "ifnot", "equals", "notequal", 
 
 bool AnimatorCondition::holds(int value) const {
   switch (mode) {
-    case ConditionMode::if_true: return value != 0;
-    case ConditionMode::if_false: return value == 0;
-    case ConditionMode::equals: return value == threshold;
-    case ConditionMode::not_equal: return value != threshold;
-    case ConditionMode::greater: return value > threshold;
-    case ConditionMode::less: return value < threshold;
+    case ConditionMode::if_true:
+      return value != 0;
+    case ConditionMode::if_false:
+      return value == 0;
+    case ConditionMode::equals:
+      return value == threshold;
+    case ConditionMode::not_equal:
+      return value != threshold;
+    case ConditionMode::greater:
+      return value > threshold;
+    case ConditionMode::less:
+      return value < threshold;
   }
   return false;
 }
@@ -30,7 +36,8 @@ namespace hm::engine {
 using animation::AnimatorCondition;
 using animation::ConditionMode;
 
-bool FieldCodec<AnimatorCondition>::read(AnimatorCondition& condition, const Json& json, FieldReadContext& context) {
+bool FieldCodec<AnimatorCondition>::read(AnimatorCondition& condition, const Json& json,
+                                         FieldReadContext& context) {
   if (!json.is_object() || !json.contains("parameter") || !json.contains("mode")) {
     context.error("a condition is an object with \"parameter\" and \"mode\"");
     return false;
@@ -45,7 +52,8 @@ bool FieldCodec<AnimatorCondition>::read(AnimatorCondition& condition, const Jso
     return false;
   }
   result.mode = static_cast<ConditionMode>(name - std::begin(animation::kModeNames));
-  if (json.contains("threshold") && !FieldCodec<int>::read(result.threshold, json["threshold"], context)) return false;
+  if (json.contains("threshold") && !FieldCodec<int>::read(result.threshold, json["threshold"], context))
+    return false;
   condition = std::move(result);
   return true;
 }

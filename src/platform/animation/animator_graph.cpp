@@ -22,7 +22,8 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
 
   for (const AnimatorParameter& parameter : data.parameters) {
     if (parameter_index(parameter.name) >= 0) {
-      engine::Log::error(where + "the parameter \"" + parameter.name + "\" is declared twice; the second is ignored");
+      engine::Log::error(where + "the parameter \"" + parameter.name +
+                         "\" is declared twice; the second is ignored");
       continue;
     }
     parameters_.push_back(parameter);
@@ -38,7 +39,8 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
       if (data.clips[i].name == state.clip) compiled.clip = static_cast<int>(i);
     }
     if (!state.clip.empty() && compiled.clip < 0) {
-      engine::Log::error(where + "the state \"" + state.name + "\" plays the unknown clip \"" + state.clip + "\"");
+      engine::Log::error(where + "the state \"" + state.name + "\" plays the unknown clip \"" + state.clip +
+                         "\"");
     }
     state_names_.push_back(state.name);
     states_.push_back(compiled);
@@ -57,12 +59,14 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
     for (const AnimatorCondition& condition : transition.conditions) {
       const int parameter = parameter_index(condition.parameter);
       if (parameter < 0) {
-        engine::Log::error(label + " tests the unknown parameter \"" + condition.parameter + "\"; it is left out");
+        engine::Log::error(label + " tests the unknown parameter \"" + condition.parameter +
+                           "\"; it is left out");
         usable = false;
         break;
       }
       if (!suits(condition.mode, parameters_[static_cast<std::size_t>(parameter)].kind)) {
-        engine::Log::error(label + " tests \"" + condition.parameter + "\" with a mode that does not suit its kind; it is left out");
+        engine::Log::error(label + " tests \"" + condition.parameter +
+                           "\" with a mode that does not suit its kind; it is left out");
         usable = false;
         break;
       }
@@ -81,7 +85,8 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
     if (named >= 0) {
       default_state_ = named;
     } else {
-      engine::Log::error(where + "the default state \"" + data.default_state + "\" is unknown; the first state is used");
+      engine::Log::error(where + "the default state \"" + data.default_state +
+                         "\" is unknown; the first state is used");
     }
   }
 }

@@ -9,16 +9,20 @@ namespace {
 
 const char* kind_name(ParameterKind kind) {
   switch (kind) {
-    case ParameterKind::integer: return "int";
-    case ParameterKind::boolean: return "bool";
-    case ParameterKind::trigger: return "trigger";
+    case ParameterKind::integer:
+      return "int";
+    case ParameterKind::boolean:
+      return "bool";
+    case ParameterKind::trigger:
+      return "trigger";
   }
   return "int";
 }
 
 }  // namespace
 
-bool FieldCodec<AnimatorParameter>::read(AnimatorParameter& parameter, const Json& json, FieldReadContext& context) {
+bool FieldCodec<AnimatorParameter>::read(AnimatorParameter& parameter, const Json& json,
+                                         FieldReadContext& context) {
   if (!json.is_object() || !json.contains("name") || !json.contains("kind")) {
     context.error("a parameter is an object with \"name\" and \"kind\"");
     return false;

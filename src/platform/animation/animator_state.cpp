@@ -17,7 +17,8 @@ bool FieldCodec<AnimatorState>::read(AnimatorState& state, const Json& json, Fie
     context.error("a state needs a name other than \"any\"");
     return false;
   }
-  if (json.contains("clip") && !FieldCodec<std::string>::read(result.clip, json["clip"], context)) return false;
+  if (json.contains("clip") && !FieldCodec<std::string>::read(result.clip, json["clip"], context))
+    return false;
   if (json.contains("speed")) {
     if (!FieldCodec<float>::read(result.speed, json["speed"], context)) return false;
     if (!std::isfinite(result.speed) || result.speed < 0.0f) {

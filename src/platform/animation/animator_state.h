@@ -11,8 +11,8 @@
 namespace hm::animation {
 
 struct AnimatorState {
-  std::string name;  // "any" is reserved for transitions from every state
-  std::string clip;  // a clip of the same animator; empty: none
+  std::string name;    // "any" is reserved for transitions from every state
+  std::string clip;    // a clip of the same animator; empty: none
   float speed = 1.0f;  // clip seconds per second of game time; not below 0
 };
 

@@ -29,7 +29,8 @@ struct AnimatorTransition {
 
 template <>
 struct hm::engine::FieldCodec<hm::animation::AnimatorTransition> {
-  static bool read(hm::animation::AnimatorTransition& transition, const Json& json, FieldReadContext& context);
+  static bool read(hm::animation::AnimatorTransition& transition, const Json& json,
+                   FieldReadContext& context);
   static Json write(const hm::animation::AnimatorTransition& transition);
   static void remap(hm::animation::AnimatorTransition&, const RemapTable&) {}
 };

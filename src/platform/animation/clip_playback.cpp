@@ -34,10 +34,17 @@ void ClipPlayback::capture(const AnimationClip& clip) {
     if (target == nullptr) continue;
     const engine::Transform& t = target->transform();
     switch (clip.curves[i].property) {
-      case CurveProperty::position: captured_[i] = t.local_position(); break;
-      case CurveProperty::rotation: captured_rotation_[i] = t.local_rotation(); break;
-      case CurveProperty::scale: captured_[i] = t.local_scale(); break;
-      case CurveProperty::active: break;
+      case CurveProperty::position:
+        captured_[i] = t.local_position();
+        break;
+      case CurveProperty::rotation:
+        captured_rotation_[i] = t.local_rotation();
+        break;
+      case CurveProperty::scale:
+        captured_[i] = t.local_scale();
+        break;
+      case CurveProperty::active:
+        break;
     }
   }
 }
@@ -50,12 +57,17 @@ void ClipPlayback::sample(const AnimationClip& clip, float time, float weight) c
     const engine::Vec3 value = curve.evaluate(time);
     engine::Transform& t = target->transform();
     switch (curve.property) {
-      case CurveProperty::position: t.set_local_position(engine::lerp(captured_[i], value, weight)); break;
-      case CurveProperty::rotation:
-        t.set_local_rotation(weight >= 1.0f ? engine::Quat::euler(value)
-                                            : engine::slerp(captured_rotation_[i], engine::Quat::euler(value), weight));
+      case CurveProperty::position:
+        t.set_local_position(engine::lerp(captured_[i], value, weight));
         break;
-      case CurveProperty::scale: t.set_local_scale(engine::lerp(captured_[i], value, weight)); break;
+      case CurveProperty::rotation:
+        t.set_local_rotation(weight >= 1.0f
+                                 ? engine::Quat::euler(value)
+                                 : engine::slerp(captured_rotation_[i], engine::Quat::euler(value), weight));
+        break;
+      case CurveProperty::scale:
+        t.set_local_scale(engine::lerp(captured_[i], value, weight));
+        break;
       case CurveProperty::active: {
         const bool active = value.x != 0.0f;
         if (target->active_self() != active) target->set_active(active);

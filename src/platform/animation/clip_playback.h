@@ -41,12 +41,13 @@ class ClipPlayback {
                const engine::Component& owner);
 
  private:
-  bool fire_events(const AnimationClip& clip, float from, float to, bool include_from, const engine::Component& owner);
+  bool fire_events(const AnimationClip& clip, float from, float to, bool include_from,
+                   const engine::Component& owner);
 
-  std::vector<engine::ObjectHandle> targets_;  // per curve; empty when the path names nothing
-  std::vector<engine::Vec3> captured_;          // per curve: position, Euler angles or scale
-  std::vector<engine::Quat> captured_rotation_; // per curve, for rotation curves
-  std::vector<bool> unheard_;                   // per event: warned that no component has the operation
+  std::vector<engine::ObjectHandle> targets_;    // per curve; empty when the path names nothing
+  std::vector<engine::Vec3> captured_;           // per curve: position, Euler angles or scale
+  std::vector<engine::Quat> captured_rotation_;  // per curve, for rotation curves
+  std::vector<bool> unheard_;                    // per event: warned that no component has the operation
 };
 
 }  // namespace hm::animation

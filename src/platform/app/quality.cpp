@@ -6,7 +6,9 @@ namespace hm::app {
 namespace {
 
 // Five levels, so that the menu's high, medium and low choices (4, 2, 0) all exist.
-std::vector<std::string> default_names() { return {"Very Low", "Low", "Medium", "High", "Very High"}; }
+std::vector<std::string> default_names() {
+  return {"Very Low", "Low", "Medium", "High", "Very High"};
+}
 constexpr int kDefaultLevel = 2;
 
 struct QualityState {
@@ -20,11 +22,15 @@ QualityState& state() {
   return quality;
 }
 
-int level_count() { return static_cast<int>(state().names.size()); }
+int level_count() {
+  return static_cast<int>(state().names.size());
+}
 
 }  // namespace
 
-const std::vector<std::string>& Quality::names() { return state().names; }
+const std::vector<std::string>& Quality::names() {
+  return state().names;
+}
 
 bool Quality::set_names(std::vector<std::string> names) {
   if (names.empty()) {
@@ -36,9 +42,13 @@ bool Quality::set_names(std::vector<std::string> names) {
   return true;
 }
 
-int Quality::level() { return state().level; }
+int Quality::level() {
+  return state().level;
+}
 
-const std::string& Quality::level_name() { return state().names[static_cast<std::size_t>(state().level)]; }
+const std::string& Quality::level_name() {
+  return state().names[static_cast<std::size_t>(state().level)];
+}
 
 bool Quality::set_level(const int index) {
   if (index < 0 || index >= level_count()) {
@@ -50,7 +60,9 @@ bool Quality::set_level(const int index) {
   return true;
 }
 
-int Quality::master_texture_limit() { return state().texture_limit; }
+int Quality::master_texture_limit() {
+  return state().texture_limit;
+}
 
 bool Quality::set_master_texture_limit(const int limit) {
   if (limit < 0 || limit > kMaxTextureLimit) {
@@ -62,6 +74,8 @@ bool Quality::set_master_texture_limit(const int limit) {
   return true;
 }
 
-void Quality::reset() { state() = QualityState{}; }
+void Quality::reset() {
+  state() = QualityState{};
+}
 
 }  // namespace hm::app

@@ -20,19 +20,30 @@ struct ScreenState {
 
 ScreenState state;
 
-bool valid_side(const int pixels) { return pixels >= 1 && pixels <= Screen::kMaxSide; }
+bool valid_side(const int pixels) {
+  return pixels >= 1 && pixels <= Screen::kMaxSide;
+}
 
 }  // namespace
 
-int Screen::width() { return state.width; }
+int Screen::width() {
+  return state.width;
+}
 
-int Screen::height() { return state.height; }
+int Screen::height() {
+  return state.height;
+}
 
-bool Screen::fullscreen() { return state.fullscreen; }
+bool Screen::fullscreen() {
+  return state.fullscreen;
+}
 
-Resolution Screen::current_resolution() { return state.display; }
+Resolution Screen::current_resolution() {
+  return state.display;
+}
 
-bool Screen::set_resolution(const int width, const int height, const bool fullscreen, const int refresh_rate_hz) {
+bool Screen::set_resolution(const int width, const int height, const bool fullscreen,
+                            const int refresh_rate_hz) {
   if (!valid_side(width) || !valid_side(height)) {
     engine::Log::error("Screen: refused resolution " + std::to_string(width) + "x" + std::to_string(height) +
                        " (each side must be 1 to " + std::to_string(kMaxSide) + " pixels)");
@@ -46,7 +57,9 @@ bool Screen::set_resolution(const int width, const int height, const bool fullsc
   return true;
 }
 
-std::uint32_t Screen::resolution_request_count() { return state.requests; }
+std::uint32_t Screen::resolution_request_count() {
+  return state.requests;
+}
 
 void Screen::report_size(const int width, const int height, const bool fullscreen) {
   state.width = std::clamp(width, 1, kMaxSide);
@@ -60,6 +73,8 @@ void Screen::report_display(const Resolution display) {
   state.display.refresh_rate_hz = std::max(display.refresh_rate_hz, 0);
 }
 
-void Screen::reset() { state = ScreenState{}; }
+void Screen::reset() {
+  state = ScreenState{};
+}
 
 }  // namespace hm::app

@@ -38,7 +38,8 @@ std::size_t AudioClip::frame_count() const {
 }
 
 float AudioClip::length() const {
-  return pcm_.sample_rate > 0 ? static_cast<float>(static_cast<double>(frame_count()) / pcm_.sample_rate) : 0.0f;
+  return pcm_.sample_rate > 0 ? static_cast<float>(static_cast<double>(frame_count()) / pcm_.sample_rate)
+                              : 0.0f;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& file) {

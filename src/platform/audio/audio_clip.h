@@ -28,10 +28,10 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> decode(std::span<const std::uint8_t> bytes, std::string name);
 
   const std::string& name() const { return name_; }
-  int channels() const { return pcm_.channels; }        // 1 or 2; 0 when empty
-  int sample_rate() const { return pcm_.sample_rate; }  // frames per second; 0 when empty
-  std::size_t frame_count() const;                      // samples per channel
-  float length() const;                                 // seconds at pitch 1
+  int channels() const { return pcm_.channels; }                          // 1 or 2; 0 when empty
+  int sample_rate() const { return pcm_.sample_rate; }                    // frames per second; 0 when empty
+  std::size_t frame_count() const;                                        // samples per channel
+  float length() const;                                                   // seconds at pitch 1
   std::span<const std::int16_t> samples() const { return pcm_.samples; }  // interleaved
   bool empty() const { return frame_count() == 0; }
   // Unique to this clip for the life of the process; outputs key their copies of the sound by it.

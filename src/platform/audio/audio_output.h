@@ -25,8 +25,7 @@ class AudioOutput {
 
   // Starts `clip` `offset_seconds` into it; 0 for an empty clip or when no voice is free. The output
   // keeps its own copy of the sound, so the clip may go away while it plays.
-  virtual VoiceId start(const AudioClip& clip, const VoiceSettings& settings,
-                        float offset_seconds) = 0;
+  virtual VoiceId start(const AudioClip& clip, const VoiceSettings& settings, float offset_seconds) = 0;
   virtual void update(VoiceId voice, const VoiceSettings& settings) = 0;  // a stale id is ignored
   virtual void stop(VoiceId voice) = 0;                                   // a stale id is ignored
   // The ear: world position in units and rotation (it faces its +Z, +Y up).

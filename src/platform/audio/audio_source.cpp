@@ -12,7 +12,9 @@ namespace {
 // n frames' length ending on frame n.
 constexpr double kEndTolerance = 1e-6;
 
-double clip_length(const ClipAsset& clip) { return clip ? static_cast<double>(clip->length()) : 0.0; }
+double clip_length(const ClipAsset& clip) {
+  return clip ? static_cast<double>(clip->length()) : 0.0;
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ void AudioSource::on_enable() {
   if (play_on_awake && clip) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+  stop();
+}
 
 void AudioSource::register_with_system() {
   if (registered_) return;
@@ -63,12 +67,17 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::is_playing() const {
-  return main_.active || std::any_of(shots_.begin(), shots_.end(), [](const Playback& p) { return p.active; });
+  return main_.active ||
+         std::any_of(shots_.begin(), shots_.end(), [](const Playback& p) { return p.active; });
 }
 
-float AudioSource::time() const { return main_.active ? static_cast<float>(main_.time) : 0.0f; }
+float AudioSource::time() const {
+  return main_.active ? static_cast<float>(main_.time) : 0.0f;
+}
 
-float AudioSource::effective_pitch() const { return std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 10.0f) : 1.0f; }
+float AudioSource::effective_pitch() const {
+  return std::isfinite(pitch) ? std::clamp(pitch, 0.0f, 10.0f) : 1.0f;
+}
 
 void AudioSource::advance(float seconds) {
   const double step = static_cast<double>(std::max(seconds, 0.0f)) * static_cast<double>(effective_pitch());

@@ -20,14 +20,14 @@ class AudioSource : public engine::Component {
  public:
   static constexpr std::size_t kMaxOneShots = 8;  // a ninth one-shot replaces the oldest
 
-  ClipAsset clip;              // what play() plays
-  float volume = 1.0f;         // 0 (silent) to 1 (full)
-  float pitch = 1.0f;          // playback speed; 2 halves the clip's length; 0 holds it; kept within 0..10
-  bool loop = false;           // play() repeats the clip until stop()
-  float spatial_blend = 0.0f;  // 0 plays flat, 1 positions the sound at the object
-  float min_distance = 1.0f;   // units; full volume within it
-  float max_distance = 500.0f; // units; the sound gets no quieter beyond it
-  bool play_on_awake = true;   // play() each time the source becomes enabled, when it has a clip
+  ClipAsset clip;               // what play() plays
+  float volume = 1.0f;          // 0 (silent) to 1 (full)
+  float pitch = 1.0f;           // playback speed; 2 halves the clip's length; 0 holds it; kept within 0..10
+  bool loop = false;            // play() repeats the clip until stop()
+  float spatial_blend = 0.0f;   // 0 plays flat, 1 positions the sound at the object
+  float min_distance = 1.0f;    // units; full volume within it
+  float max_distance = 500.0f;  // units; the sound gets no quieter beyond it
+  bool play_on_awake = true;    // play() each time the source becomes enabled, when it has a clip
 
   void on_enable() override;
   void on_disable() override;  // stops everything it plays
@@ -44,11 +44,11 @@ class AudioSource : public engine::Component {
   // --- For the AudioSystem -------------------------------------------------------------------
   struct Playback {
     ClipAsset clip;
-    double time = 0.0;          // seconds into the clip
+    double time = 0.0;  // seconds into the clip
     float volume_scale = 1.0f;
-    std::uint32_t serial = 0;   // changes with every start, so the system knows to restart its voice
+    std::uint32_t serial = 0;  // changes with every start, so the system knows to restart its voice
     bool active = false;
-    bool fresh = false;         // started this frame: it does not advance until the next
+    bool fresh = false;  // started this frame: it does not advance until the next
   };
   // Moves playback on by `seconds` of real time x pitch; ends clips that run out.
   void advance(float seconds);

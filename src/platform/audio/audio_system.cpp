@@ -14,7 +14,9 @@ AudioSystem* AudioSystem::current() {
   return engine::World::current().find_system<AudioSystem>();
 }
 
-void AudioSystem::track(AudioSource& source) { tracked_.push_back(Tracked{engine::Handle<AudioSource>(&source), {}, {}}); }
+void AudioSystem::track(AudioSource& source) {
+  tracked_.push_back(Tracked{engine::Handle<AudioSource>(&source), {}, {}});
+}
 
 void AudioSystem::sync(const AudioSource& source, const AudioSource::Playback& playback, float volume_scale,
                        bool loop, Voice& voice) {
@@ -23,8 +25,10 @@ void AudioSystem::sync(const AudioSource& source, const AudioSource::Playback& p
     voice = {};
     return;
   }
-  const VoiceSettings settings{source.volume * volume_scale, source.effective_pitch(), loop, source.spatial_blend,
-                               source.transform().position(), source.min_distance, source.max_distance};
+  const VoiceSettings settings{
+      source.volume * volume_scale, source.effective_pitch(),      loop,
+      source.spatial_blend,         source.transform().position(), source.min_distance,
+      source.max_distance};
   if (voice.serial != playback.serial) {
     if (voice.id != 0) output_->stop(voice.id);
     voice.id = output_->start(*playback.clip.get(), settings, static_cast<float>(playback.time));

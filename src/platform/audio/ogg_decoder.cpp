@@ -17,8 +17,8 @@ std::optional<PcmData> decode_ogg(std::span<const std::uint8_t> bytes, std::stri
   int channels = 0;
   int sample_rate = 0;
   short* raw = nullptr;
-  const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
-                                              &sample_rate, &raw);
+  const int frames =
+      stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &sample_rate, &raw);
   const std::unique_ptr<short, decltype(&std::free)> output(raw, &std::free);
   if (frames < 0 || output == nullptr) {
     error = "not a readable Ogg Vorbis stream";

@@ -39,12 +39,18 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open_default() {
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open_loopback(int sample_rate) {
   if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") == ALC_FALSE) return nullptr;
-  const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  const auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   if (open == nullptr) return nullptr;
   ALCdevice* device = open(nullptr);
   if (device == nullptr) return nullptr;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                               ALC_FREQUENCY, sample_rate, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_SHORT_SOFT,
+                               ALC_FREQUENCY,
+                               sample_rate,
+                               0};
   ALCcontext* context = alcCreateContext(device, attributes);
   if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
     if (context != nullptr) alcDestroyContext(context);
@@ -150,15 +156,16 @@ void OpenAlOutput::set_listener(engine::Vec3 position, engine::Quat rotation) {
 
 bool OpenAlOutput::render(std::span<std::int16_t> out) {
   if (!loopback_) return false;
-  const auto render_samples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+  const auto render_samples =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
   if (render_samples == nullptr) return false;
   render_samples(device_, out.data(), static_cast<ALCsizei>(out.size() / 2));
   return true;
 }
 
 std::size_t OpenAlOutput::voices_playing() const {
-  return static_cast<std::size_t>(
-      std::count_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return is_sounding(voice.source); }));
+  return static_cast<std::size_t>(std::count_if(
+      voices_.begin(), voices_.end(), [](const Voice& voice) { return is_sounding(voice.source); }));
 }
 
 }  // namespace hm::audio

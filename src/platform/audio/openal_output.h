@@ -5,15 +5,15 @@
 // (-Z forward) here. OpenAL has no partial spatial blend: a voice below 0.5 plays flat, one at 0.5
 // or above is positioned.
 
+#include <AL/al.h>
+#include <AL/alc.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
-
-#include <AL/al.h>
-#include <AL/alc.h>
 
 #include "platform/audio/audio_output.h"
 
@@ -30,8 +30,7 @@ class OpenAlOutput : public AudioOutput {
   static std::unique_ptr<OpenAlOutput> open_loopback(int sample_rate);
   ~OpenAlOutput() override;
 
-  VoiceId start(const AudioClip& clip, const VoiceSettings& settings,
-                float offset_seconds) override;
+  VoiceId start(const AudioClip& clip, const VoiceSettings& settings, float offset_seconds) override;
   void update(VoiceId voice, const VoiceSettings& settings) override;
   void stop(VoiceId voice) override;
   void set_listener(engine::Vec3 position, engine::Quat rotation) override;

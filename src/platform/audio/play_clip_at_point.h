@@ -9,7 +9,7 @@
 namespace hm::audio {
 
 struct PointSoundSettings {
-  float spatial_blend = 1.0f;   // 0 plays flat, 1 positioned at the point
+  float spatial_blend = 1.0f;  // 0 plays flat, 1 positioned at the point
   float pitch = 1.0f;
   float min_distance = 1.0f;    // units
   float max_distance = 500.0f;  // units

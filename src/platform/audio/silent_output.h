@@ -8,8 +8,7 @@ namespace hm::audio {
 
 class SilentOutput : public AudioOutput {
  public:
-  VoiceId start(const AudioClip& clip, const VoiceSettings& settings,
-                float offset_seconds) override;
+  VoiceId start(const AudioClip& clip, const VoiceSettings& settings, float offset_seconds) override;
   void update(VoiceId /*voice*/, const VoiceSettings& /*settings*/) override {}
   void stop(VoiceId /*voice*/) override {}
   void set_listener(engine::Vec3 /*position*/, engine::Quat /*rotation*/) override {}

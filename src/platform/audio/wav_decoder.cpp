@@ -9,12 +9,16 @@ constexpr int kMaxSampleRate = 384000;
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
-std::uint16_t read_u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t read_u16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t read_u32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-bool tag_is(const std::uint8_t* p, const char (&tag)[5]) { return std::memcmp(p, tag, 4) == 0; }
+bool tag_is(const std::uint8_t* p, const char (&tag)[5]) {
+  return std::memcmp(p, tag, 4) == 0;
+}
 
 struct Format {
   std::uint16_t channels = 0;
@@ -107,7 +111,8 @@ std::optional<PcmData> decode_wav(std::span<const std::uint8_t> bytes, std::stri
   if (format.bits == 8) {
     for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = static_cast<std::int16_t>((data[i] - 128) * 256);
   } else {
-    for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = static_cast<std::int16_t>(read_u16(&data[2 * i]));
+    for (std::size_t i = 0; i < count; ++i)
+      pcm.samples[i] = static_cast<std::int16_t>(read_u16(&data[2 * i]));
   }
   return pcm;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Opens a checked link in the system's browser, a store link as the store's web page. SDL hands it to the desktop's opener as a single
-// argument of a program it starts itself, never through a shell.
+// Opens a checked link in the system's browser, a store link as the store's web page. SDL hands it to the
+// desktop's opener as a single argument of a program it starts itself, never through a shell.
 
 #include <string_view>
 

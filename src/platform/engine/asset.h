@@ -38,7 +38,9 @@ struct FieldCodec<Asset<T>> {
     asset = Asset<T>(std::move(loaded->path), std::static_pointer_cast<const T>(loaded->data));
     return true;
   }
-  static Json write(const Asset<T>& asset) { return asset.path().empty() ? Json() : Json{{"asset", asset.path()}}; }
+  static Json write(const Asset<T>& asset) {
+    return asset.path().empty() ? Json() : Json{{"asset", asset.path()}};
+  }
   static void remap(Asset<T>&, const RemapTable&) {}
 };
 

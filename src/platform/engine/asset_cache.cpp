@@ -32,7 +32,8 @@ void AssetCache::register_loader(TypeKey kind, Loader loader) {
   }
 }
 
-std::optional<std::filesystem::path> AssetCache::locate(std::string_view relative_path, std::string& error) const {
+std::optional<std::filesystem::path> AssetCache::locate(std::string_view relative_path,
+                                                        std::string& error) const {
   if (relative_path.empty()) {
     error = "the path is empty";
     return std::nullopt;
@@ -42,7 +43,8 @@ std::optional<std::filesystem::path> AssetCache::locate(std::string_view relativ
   const std::filesystem::path relative(relative_path);
   if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory() ||
       relative_path.find('\\') != std::string_view::npos) {
-    error = "'" + std::string(relative_path) + "' must be a path relative to the assets folder, written with '/'";
+    error =
+        "'" + std::string(relative_path) + "' must be a path relative to the assets folder, written with '/'";
     return std::nullopt;
   }
   for (const auto& part : relative) {
@@ -60,7 +62,8 @@ std::optional<std::filesystem::path> AssetCache::locate(std::string_view relativ
   return file;
 }
 
-std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relative_path, std::string& error) {
+std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relative_path,
+                                            std::string& error) {
   const Key key{kind, std::string(relative_path)};
   if (auto it = cache_.find(key); it != cache_.end()) return LoadedAsset{key.path, it->second};
   const auto file = locate(relative_path, error);

@@ -24,7 +24,8 @@ namespace hm::engine {
 class AssetCache {
  public:
   // Reads the file and returns its data, or null with `error` set.
-  using Loader = std::function<std::shared_ptr<const void>(const std::filesystem::path& file, std::string& error)>;
+  using Loader =
+      std::function<std::shared_ptr<const void>(const std::filesystem::path& file, std::string& error)>;
 
   static AssetCache& instance();
 
@@ -36,10 +37,12 @@ class AssetCache {
 
   // Registers (or replaces) the loader of the asset kind T.
   template <class T>
-  void register_loader(std::function<std::shared_ptr<const T>(const std::filesystem::path&, std::string&)> load) {
-    register_loader(type_key_of<T>(), [load = std::move(load)](const std::filesystem::path& file, std::string& error) {
-      return std::shared_ptr<const void>(load(file, error));
-    });
+  void register_loader(
+      std::function<std::shared_ptr<const T>(const std::filesystem::path&, std::string&)> load) {
+    register_loader(type_key_of<T>(),
+                    [load = std::move(load)](const std::filesystem::path& file, std::string& error) {
+                      return std::shared_ptr<const void>(load(file, error));
+                    });
   }
   void register_loader(TypeKey kind, Loader loader);
 

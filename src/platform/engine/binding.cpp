@@ -85,7 +85,8 @@ Json write_argument(const Value& value) {
   if (const std::string* s = value.get_if<std::string>()) return *s;
   if (const EnumValue* e = value.get_if<EnumValue>()) return e->value;
   if (const ObjectHandle* h = value.get_if<ObjectHandle>()) return FieldCodec<ObjectHandle>::write(*h);
-  if (const Handle<Component>* h = value.get_if<Handle<Component>>()) return write_component_reference(h->id());
+  if (const Handle<Component>* h = value.get_if<Handle<Component>>())
+    return write_component_reference(h->id());
   return Json();
 }
 
@@ -135,7 +136,8 @@ int invoke_all(const std::vector<Binding>& bindings) {
 
 bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadContext& context) {
   if (!json.is_object() || !json.contains("target") || !json.contains("operation")) {
-    context.error("a binding is written {\"target\": {\"ref\": \"id\"}, \"operation\": \"Name\", \"argument\": ...}");
+    context.error(
+        "a binding is written {\"target\": {\"ref\": \"id\"}, \"operation\": \"Name\", \"argument\": ...}");
     return false;
   }
   for (const auto& [key, value] : json.items()) {
@@ -194,7 +196,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
 Json FieldCodec<Binding>::write(const Binding& binding) {
   Json out = Json::object();
   out["target"] = binding.target().id().is_null() ? FieldCodec<ObjectHandle>::write(binding.object())
-                                                 : write_component_reference(binding.target().id());
+                                                  : write_component_reference(binding.target().id());
   out["operation"] = binding.operation();
   if (!binding.argument().is_none()) out["argument"] = write_argument(binding.argument());
   return out;

@@ -14,13 +14,13 @@ class Clock {
   // Step 2 of the frame: `unscaled_seconds` of real time have passed since the last frame.
   void advance(float unscaled_seconds);
 
-  float time() const { return static_cast<float>(game_time_); }            // seconds of game time
+  float time() const { return static_cast<float>(game_time_); }  // seconds of game time
   double time_precise() const { return game_time_; }
-  float unscaled_time() const { return static_cast<float>(real_time_); }   // seconds of real time
+  float unscaled_time() const { return static_cast<float>(real_time_); }  // seconds of real time
   double unscaled_time_precise() const { return real_time_; }
-  float delta_time() const { return delta_; }                              // scaled frame time, seconds
-  float unscaled_delta_time() const { return unscaled_delta_; }            // real frame time, seconds
-  std::uint64_t frame() const { return frame_; }                           // frames begun so far
+  float delta_time() const { return delta_; }                    // scaled frame time, seconds
+  float unscaled_delta_time() const { return unscaled_delta_; }  // real frame time, seconds
+  std::uint64_t frame() const { return frame_; }                 // frames begun so far
 
   float time_scale() const { return time_scale_; }
   void set_time_scale(float scale);  // a negative or non-finite scale stops time (0)

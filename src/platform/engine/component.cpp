@@ -8,15 +8,25 @@
 
 namespace hm::engine {
 
-GameObject& Component::game_object() const { return *resolve_object(owner_); }
+GameObject& Component::game_object() const {
+  return *resolve_object(owner_);
+}
 
-Transform& Component::transform() const { return game_object().transform(); }
+Transform& Component::transform() const {
+  return game_object().transform();
+}
 
-World& Component::world() const { return World::current(); }
+World& Component::world() const {
+  return World::current();
+}
 
-const TypeInfo* Component::type_info() const { return Registry::instance().find(type_key_); }
+const TypeInfo* Component::type_info() const {
+  return Registry::instance().find(type_key_);
+}
 
-void Component::set_enabled(bool enabled) { world().set_component_enabled(*this, enabled); }
+void Component::set_enabled(bool enabled) {
+  world().set_component_enabled(*this, enabled);
+}
 
 bool Component::is_active_and_enabled() const {
   return enabled_ && !destroyed_ && awoken_ && game_object().active_in_hierarchy();
@@ -30,11 +40,17 @@ SequenceId Component::start_sequence(Sequence sequence) {
   return world().sequences().start(std::move(sequence), self_);
 }
 
-void Component::stop_sequence(SequenceId id) { world().sequences().stop(id); }
+void Component::stop_sequence(SequenceId id) {
+  world().sequences().stop(id);
+}
 
-void Component::stop_all_sequences() { world().sequences().stop_owned_by(self_); }
+void Component::stop_all_sequences() {
+  world().sequences().stop_owned_by(self_);
+}
 
-bool Component::is_sequence_running(SequenceId id) const { return world().sequences().is_running(id); }
+bool Component::is_sequence_running(SequenceId id) const {
+  return world().sequences().is_running(id);
+}
 
 namespace {
 
@@ -55,7 +71,8 @@ int delayable_operation(const Component& component, std::string_view operation) 
 void Component::invoke(std::string_view operation, float delay_seconds) {
   const int index = delayable_operation(*this, operation);
   if (index < 0) return;
-  world().delayed_calls().schedule(self_, *type_info(), static_cast<std::uint32_t>(index), delay_seconds, -1.0f);
+  world().delayed_calls().schedule(self_, *type_info(), static_cast<std::uint32_t>(index), delay_seconds,
+                                   -1.0f);
 }
 
 void Component::invoke_repeating(std::string_view operation, float delay_seconds, float period_seconds) {
@@ -65,9 +82,13 @@ void Component::invoke_repeating(std::string_view operation, float delay_seconds
                                    period_seconds < 0.0f ? 0.0f : period_seconds);
 }
 
-void Component::cancel_invoke(std::string_view operation) { world().delayed_calls().cancel(self_, operation); }
+void Component::cancel_invoke(std::string_view operation) {
+  world().delayed_calls().cancel(self_, operation);
+}
 
-void Component::cancel_invoke() { world().delayed_calls().cancel_all(self_); }
+void Component::cancel_invoke() {
+  world().delayed_calls().cancel_all(self_);
+}
 
 bool Component::is_invoking(std::string_view operation) const {
   return world().delayed_calls().is_pending(self_, operation);

@@ -99,8 +99,8 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;          // in the per-frame lists
-  bool pending_start_ = false; // waiting for its first-frame callback
+  bool live_ = false;           // in the per-frame lists
+  bool pending_start_ = false;  // waiting for its first-frame callback
   bool destroyed_ = false;
   std::int32_t list_index_[4] = {-1, -1, -1, -1};
   std::uint32_t sequence_count_ = 0;

@@ -14,13 +14,14 @@ constexpr double kTimeEpsilon = 1e-7;
 void DelayedCalls::schedule(SlotId owner, const TypeInfo& type, std::uint32_t operation, float delay_seconds,
                             float period_seconds) {
   const double delay = std::max(0.0, static_cast<double>(delay_seconds));
-  heap_.push_back(Entry{clock_.time_precise() + delay, next_serial_++, clock_.frame(), owner, &type, operation,
-                        period_seconds, false});
+  heap_.push_back(Entry{clock_.time_precise() + delay, next_serial_++, clock_.frame(), owner, &type,
+                        operation, period_seconds, false});
   std::push_heap(heap_.begin(), heap_.end(), later);
 }
 
 bool DelayedCalls::matches(const Entry& entry, SlotId owner, std::string_view operation) const {
-  return !entry.cancelled && entry.owner == owner && entry.type->operations[entry.operation].name == operation;
+  return !entry.cancelled && entry.owner == owner &&
+         entry.type->operations[entry.operation].name == operation;
 }
 
 void DelayedCalls::cancel(SlotId owner, std::string_view operation) {

@@ -180,7 +180,9 @@ struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> 
     return true;
   }
   static Json write(const Handle<C>& h);
-  static void remap(Handle<C>& h, const RemapTable& table) { h = Handle<C>::from_slot(table.component(h.id())); }
+  static void remap(Handle<C>& h, const RemapTable& table) {
+    h = Handle<C>::from_slot(table.component(h.id()));
+  }
 };
 
 Json write_component_reference(SlotId id);
@@ -233,9 +235,7 @@ struct FieldCodec<std::vector<F>> {
       for (F& v : values) FieldCodec<F>::remap(v, table);
     }
   }
-  static int fire(const std::vector<F>& values)
-    requires FireableField<F>
-  {
+  static int fire(const std::vector<F>& values) requires FireableField<F> {
     int ran = 0;
     for (const F& v : values) ran += FieldCodec<F>::fire(v);
     return ran;

@@ -9,7 +9,9 @@ namespace hm::engine {
 GameObject::GameObject(SlotId self, std::string name, std::uint64_t serial)
     : self_(self), serial_(serial), name_(std::move(name)), transform_(self) {}
 
-World& GameObject::world() const { return World::current(); }
+World& GameObject::world() const {
+  return World::current();
+}
 
 void GameObject::set_tag(std::string tag) {
   if (tag == tag_) return;
@@ -25,11 +27,16 @@ bool GameObject::is_being_destroyed() const {
   return false;
 }
 
-void GameObject::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::set_layer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+}
 
-void GameObject::set_active(bool active) { world().set_object_active(*this, active); }
+void GameObject::set_active(bool active) {
+  world().set_object_active(*this, active);
+}
 
-Component& GameObject::add_component(std::unique_ptr<Component> component, TypeKey key, std::uint8_t callbacks) {
+Component& GameObject::add_component(std::unique_ptr<Component> component, TypeKey key,
+                                     std::uint8_t callbacks) {
   Component& ref = *component;
   ref.type_key_ = key;
   ref.callbacks_ = callbacks;

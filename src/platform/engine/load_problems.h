@@ -13,7 +13,8 @@ class LoadProblems {
   explicit LoadProblems(std::string file) : file_(std::move(file)) {}
 
   const std::string& file() const { return file_; }
-  // Where the next problems are: an object's label, then a component type and a field name (each may be empty).
+  // Where the next problems are: an object's label, then a component type and a field name (each may be
+  // empty).
   void set_place(std::string object, std::string component = {}, std::string field = {});
   void add(std::string_view message);
   bool empty() const { return lines_.empty(); }

@@ -32,14 +32,19 @@ void Log::write(LogLevel level, std::string_view text) {
   s.capture.push_back(LogLine{level, std::string(text)});
   const std::string_view prefix = level_name(level);
   const int length = static_cast<int>(text.size());
-  if (s.to_stderr) std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(prefix.size()), prefix.data(), length, text.data());
+  if (s.to_stderr)
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(prefix.size()), prefix.data(), length,
+                 text.data());
   if (s.file != nullptr) {
-    std::fprintf(s.file, "[%.*s] %.*s\n", static_cast<int>(prefix.size()), prefix.data(), length, text.data());
+    std::fprintf(s.file, "[%.*s] %.*s\n", static_cast<int>(prefix.size()), prefix.data(), length,
+                 text.data());
     std::fflush(s.file);
   }
 }
 
-void Log::set_stderr_enabled(bool enabled) { state().to_stderr = enabled; }
+void Log::set_stderr_enabled(bool enabled) {
+  state().to_stderr = enabled;
+}
 
 bool Log::open_file(const std::string& path) {
   close_file();
@@ -53,20 +58,27 @@ void Log::close_file() {
   s.file = nullptr;
 }
 
-const std::vector<LogLine>& Log::captured() { return state().capture; }
+const std::vector<LogLine>& Log::captured() {
+  return state().capture;
+}
 
 bool Log::contains(std::string_view text) {
   const auto& lines = state().capture;
   return std::any_of(lines.begin(), lines.end(), [text](const LogLine& line) { return line.text == text; });
 }
 
-void Log::clear_capture() { state().capture.clear(); }
+void Log::clear_capture() {
+  state().capture.clear();
+}
 
 std::string_view Log::level_name(LogLevel level) {
   switch (level) {
-    case LogLevel::info: return "info";
-    case LogLevel::warning: return "warning";
-    case LogLevel::error: return "error";
+    case LogLevel::info:
+      return "info";
+    case LogLevel::warning:
+      return "warning";
+    case LogLevel::error:
+      return "error";
   }
   return "info";
 }

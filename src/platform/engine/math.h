@@ -48,20 +48,34 @@ struct Vec3 {
   static constexpr Vec3 forward() { return {0, 0, 1}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
+constexpr float dot(Vec3 a, Vec3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vec3 cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+constexpr Vec3 scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
+constexpr float lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
   const float c = std::clamp(t, 0.0f, 1.0f);
   return a + (b - a) * c;
 }
-constexpr float clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-constexpr float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+constexpr float clamp(float v, float lo, float hi) {
+  return std::clamp(v, lo, hi);
+}
+constexpr float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 // Moves `current` towards `target` by at most `max_delta` (a distance), never past it.
 Vec3 move_towards(Vec3 current, Vec3 target, float max_delta);
 

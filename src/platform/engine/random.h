@@ -13,10 +13,10 @@ class Random {
   explicit Random(std::uint32_t seed = 0) { set_seed(seed); }
   void set_seed(std::uint32_t seed) { engine_.seed(seed); }
 
-  int range(int min, int max);            // [min, max); min when the range is empty
-  float range(float min, float max);      // [min, max], both ends included
-  float value();                          // [0, 1], both ends included
-  Vec2 inside_unit_circle();              // uniform over the unit disk
+  int range(int min, int max);                  // [min, max); min when the range is empty
+  float range(float min, float max);            // [min, max], both ends included
+  float value();                                // [0, 1], both ends included
+  Vec2 inside_unit_circle();                    // uniform over the unit disk
   static float perlin_noise(float x, float y);  // deterministic, in [0, 1]
 
  private:

@@ -26,7 +26,8 @@ bool SceneBuilder::build(GameObject* container) {
     objects_[i] = object;
     if (object == nullptr) continue;
     for (const ComponentEntry& component : entry.components) {
-      Component& added = object->add_component(component.type->create(), component.type->key, component.type->callbacks);
+      Component& added =
+          object->add_component(component.type->create(), component.type->key, component.type->callbacks);
       if (!component.enabled) added.set_enabled(false);
       components[i].push_back(&added);
     }
@@ -164,6 +165,8 @@ std::optional<LoadedAsset> SceneBuilder::resolve_asset(const Json& reference, Ty
   return loaded;
 }
 
-void SceneBuilder::error(std::string_view message) { problems_.add(message); }
+void SceneBuilder::error(std::string_view message) {
+  problems_.add(message);
+}
 
 }  // namespace hm::engine

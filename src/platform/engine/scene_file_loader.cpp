@@ -9,7 +9,8 @@
 namespace hm::engine {
 
 // Stages one and two: the checked description, or nullopt with the problems logged.
-std::optional<SceneDescription> check_scene(World& world, const std::filesystem::path& file, const std::string& label) {
+std::optional<SceneDescription> check_scene(World& world, const std::filesystem::path& file,
+                                            const std::string& label) {
   LoadProblems problems(label);
   std::optional<SceneDescription> description;
   if (auto json = read_json_file(file, problems)) description = parse_scene(*json, false, problems);

@@ -23,7 +23,8 @@ bool check_scene_file(World& world, const std::filesystem::path& file, const std
 // The two halves of load_scene_file, for callers that must know a file is sound before they clear
 // the scene it replaces: the checked description (nullopt when refused, problems logged), then the
 // live build of it.
-std::optional<SceneDescription> check_scene(World& world, const std::filesystem::path& file, const std::string& label);
+std::optional<SceneDescription> check_scene(World& world, const std::filesystem::path& file,
+                                            const std::string& label);
 bool build_checked_scene(World& world, const SceneDescription& description, const std::string& label);
 
 }  // namespace hm::engine

@@ -22,7 +22,8 @@ bool only_keys(const Json& object, std::initializer_list<std::string_view> allow
 }
 
 std::optional<Vec3> read_vector(const Json& json, std::string_view what, LoadProblems& problems) {
-  if (json.is_array() && json.size() == 3 && json[0].is_number() && json[1].is_number() && json[2].is_number()) {
+  if (json.is_array() && json.size() == 3 && json[0].is_number() && json[1].is_number() &&
+      json[2].is_number()) {
     return Vec3{json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
   }
   problems.add(std::string(what) + " must be an array of 3 numbers");
@@ -30,8 +31,8 @@ std::optional<Vec3> read_vector(const Json& json, std::string_view what, LoadPro
 }
 
 template <class T>
-bool read_plain(const Json& object, const char* key, std::optional<T>& out, bool (Json::*is_kind)() const noexcept,
-                const char* kind_name, LoadProblems& problems) {
+bool read_plain(const Json& object, const char* key, std::optional<T>& out,
+                bool (Json::*is_kind)() const noexcept, const char* kind_name, LoadProblems& problems) {
   if (!object.contains(key)) return true;
   const Json& value = object[key];
   if (!(value.*is_kind)()) {
@@ -49,7 +50,8 @@ void read_transform(const Json& json, ObjectEntry& entry, LoadProblems& problems
   }
   only_keys(json, {"position", "rotation", "scale"}, problems);
   if (json.contains("position")) entry.position = read_vector(json["position"], "the position", problems);
-  if (json.contains("rotation")) entry.rotation_degrees = read_vector(json["rotation"], "the rotation", problems);
+  if (json.contains("rotation"))
+    entry.rotation_degrees = read_vector(json["rotation"], "the rotation", problems);
   if (json.contains("scale")) entry.scale = read_vector(json["scale"], "the scale", problems);
 }
 
@@ -69,7 +71,8 @@ void read_components(const Json& json, ObjectEntry& entry, LoadProblems& problem
     only_keys(item, {"type", "enabled", "fields"}, problems);
     const TypeInfo* type = Registry::instance().find(type_name);
     if (type == nullptr || type->create == nullptr) {
-      problems.add(type == nullptr ? "unknown component type" : "a class of static operations is not a component");
+      problems.add(type == nullptr ? "unknown component type"
+                                   : "a class of static operations is not a component");
       continue;
     }
     ComponentEntry component;
@@ -146,15 +149,16 @@ std::optional<SceneDescription> parse_scene(const Json& document, bool single_ro
     }
     only_keys(item, {"id", "name", "tag", "layer", "active", "transform", "parent", "template", "components"},
               problems);
-    if (item.contains("id") && (!item["id"].is_string() || entry.id.empty())) problems.add("'id' must be a text");
+    if (item.contains("id") && (!item["id"].is_string() || entry.id.empty()))
+      problems.add("'id' must be a text");
     if (!entry.id.empty() && !index_of_id.emplace(entry.id, static_cast<int>(i)).second) {
       problems.add("the id is used by an earlier object");
     }
     read_plain(item, "name", entry.name, &Json::is_string, "a text", problems);
     read_plain(item, "tag", entry.tag, &Json::is_string, "a text", problems);
     read_plain(item, "active", entry.active, &Json::is_boolean, "true or false", problems);
-    if (read_plain(item, "layer", entry.layer, &Json::is_number_integer, "a whole number", problems) && entry.layer &&
-        (*entry.layer < 0 || *entry.layer > 31)) {
+    if (read_plain(item, "layer", entry.layer, &Json::is_number_integer, "a whole number", problems) &&
+        entry.layer && (*entry.layer < 0 || *entry.layer > 31)) {
       problems.add("'layer' must be from 0 to 31");
     }
     if (item.contains("transform")) read_transform(item["transform"], entry, problems);

@@ -45,7 +45,9 @@ class Sequence {
   struct promise_type {
     SequenceWait wait;
     SlotId owner;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -112,10 +114,20 @@ struct WaitAsync {
   void await_resume() const noexcept {}
 };
 
-inline WaitGameSeconds wait_seconds(float seconds) { return {seconds}; }
-inline WaitRealSeconds wait_real_seconds(float seconds) { return {seconds}; }
-inline WaitFrame next_frame() { return {}; }
-inline WaitUntil wait_until(std::function<bool()> condition) { return {std::move(condition)}; }
-inline WaitAsync wait_for(const AsyncOperation& operation) { return {&operation}; }
+inline WaitGameSeconds wait_seconds(float seconds) {
+  return {seconds};
+}
+inline WaitRealSeconds wait_real_seconds(float seconds) {
+  return {seconds};
+}
+inline WaitFrame next_frame() {
+  return {};
+}
+inline WaitUntil wait_until(std::function<bool()> condition) {
+  return {std::move(condition)};
+}
+inline WaitAsync wait_for(const AsyncOperation& operation) {
+  return {&operation};
+}
 
 }  // namespace hm::engine

@@ -10,7 +10,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-SequenceScheduler::~SequenceScheduler() { stop_all(); }
+SequenceScheduler::~SequenceScheduler() {
+  stop_all();
+}
 
 SequenceId SequenceScheduler::start(Sequence sequence, SlotId owner) {
   Sequence::Handle handle = sequence.release();
@@ -27,14 +29,20 @@ bool SequenceScheduler::ready(const Entry& entry) const {
   const SequenceWait& wait = entry.handle.promise().wait;
   const bool later_frame = clock_.frame() > wait.frame;
   switch (wait.kind) {
-    case WaitKind::none: return true;
-    case WaitKind::game_seconds: return later_frame && clock_.time_precise() + kTimeEpsilon >= wait.target;
+    case WaitKind::none:
+      return true;
+    case WaitKind::game_seconds:
+      return later_frame && clock_.time_precise() + kTimeEpsilon >= wait.target;
     case WaitKind::real_seconds:
       return later_frame && clock_.unscaled_time_precise() + kTimeEpsilon >= wait.target;
-    case WaitKind::frame: return later_frame;
-    case WaitKind::condition: return later_frame && wait.condition();
-    case WaitKind::async: return wait.operation == nullptr || wait.operation->is_done();
-    case WaitKind::sequence: return !is_running(wait.sequence);
+    case WaitKind::frame:
+      return later_frame;
+    case WaitKind::condition:
+      return later_frame && wait.condition();
+    case WaitKind::async:
+      return wait.operation == nullptr || wait.operation->is_done();
+    case WaitKind::sequence:
+      return !is_running(wait.sequence);
   }
   return true;
 }

@@ -20,9 +20,9 @@ class SequenceScheduler {
   // Runs the sequence up to its first wait and keeps it if it has not finished. Returns its id
   // (0 when it finished at once or was empty).
   SequenceId start(Sequence sequence, SlotId owner);
-  void resume_ready();                   // once per frame
-  void stop(SequenceId id);              // no-op for unknown ids
-  void stop_owned_by(SlotId owner);      // every sequence of one component
+  void resume_ready();               // once per frame
+  void stop(SequenceId id);          // no-op for unknown ids
+  void stop_owned_by(SlotId owner);  // every sequence of one component
   bool is_running(SequenceId id) const;
   std::size_t count() const;  // sequences still running
   std::uint32_t count_owned_by(SlotId owner) const;

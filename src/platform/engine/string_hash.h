@@ -11,7 +11,9 @@ namespace hm::engine {
 struct StringHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-  std::size_t operator()(const std::string& text) const noexcept { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(const std::string& text) const noexcept {
+    return std::hash<std::string_view>{}(text);
+  }
   std::size_t operator()(const char* text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 

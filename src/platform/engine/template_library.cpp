@@ -25,7 +25,8 @@ GameObject* TemplateLibrary::load(std::string_view path, std::string& why) {
   }
   if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
     why = "the templates form a cycle:";
-    for (auto it = std::find(loading_.begin(), loading_.end(), path); it != loading_.end(); ++it) why += " " + *it + " ->";
+    for (auto it = std::find(loading_.begin(), loading_.end(), path); it != loading_.end(); ++it)
+      why += " " + *it + " ->";
     why += " " + std::string(path);
     return nullptr;
   }

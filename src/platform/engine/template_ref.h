@@ -35,7 +35,9 @@ struct FieldCodec<TemplateRef> {
   }
   static Json write(const TemplateRef& ref);
   // A template inside the cloned subtree follows the clone; a template file stays shared.
-  static void remap(TemplateRef& ref, const RemapTable& table) { ref = TemplateRef(ObjectHandle(table.object(ref.handle().id()))); }
+  static void remap(TemplateRef& ref, const RemapTable& table) {
+    ref = TemplateRef(ObjectHandle(table.object(ref.handle().id())));
+  }
 };
 
 }  // namespace hm::engine

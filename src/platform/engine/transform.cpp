@@ -7,7 +7,9 @@
 
 namespace hm::engine {
 
-GameObject& Transform::game_object() const { return *resolve_object(owner_); }
+GameObject& Transform::game_object() const {
+  return *resolve_object(owner_);
+}
 
 Transform* Transform::parent_transform() const {
   GameObject* p = resolve_object(parent_);
@@ -81,7 +83,9 @@ Vec3 Transform::inverse_transform_point(Vec3 world_point) const {
   return {div(unrotated.x, s.x), div(unrotated.y, s.y), div(unrotated.z, s.z)};
 }
 
-Vec3 Transform::transform_direction(Vec3 local_direction) const { return rotation() * local_direction; }
+Vec3 Transform::transform_direction(Vec3 local_direction) const {
+  return rotation() * local_direction;
+}
 
 Vec3 Transform::inverse_transform_direction(Vec3 world_direction) const {
   return rotation().inverse() * world_direction;

@@ -19,14 +19,14 @@ enum class ValueKind { none, integer, real, boolean, text, enumeration, object, 
 class Value {
  public:
   Value() = default;
-  Value(int v) : data_(v) {}                        // NOLINT(google-explicit-constructor)
-  Value(float v) : data_(v) {}                      // NOLINT(google-explicit-constructor)
-  Value(bool v) : data_(v) {}                       // NOLINT(google-explicit-constructor)
-  Value(std::string v) : data_(std::move(v)) {}     // NOLINT(google-explicit-constructor)
-  Value(const char* v) : data_(std::string(v)) {}   // NOLINT(google-explicit-constructor)
-  Value(EnumValue v) : data_(v) {}                  // NOLINT(google-explicit-constructor)
-  Value(ObjectHandle v) : data_(v) {}               // NOLINT(google-explicit-constructor)
-  Value(Handle<Component> v) : data_(v) {}          // NOLINT(google-explicit-constructor)
+  Value(int v) : data_(v) {}                       // NOLINT(google-explicit-constructor)
+  Value(float v) : data_(v) {}                     // NOLINT(google-explicit-constructor)
+  Value(bool v) : data_(v) {}                      // NOLINT(google-explicit-constructor)
+  Value(std::string v) : data_(std::move(v)) {}    // NOLINT(google-explicit-constructor)
+  Value(const char* v) : data_(std::string(v)) {}  // NOLINT(google-explicit-constructor)
+  Value(EnumValue v) : data_(v) {}                 // NOLINT(google-explicit-constructor)
+  Value(ObjectHandle v) : data_(v) {}              // NOLINT(google-explicit-constructor)
+  Value(Handle<Component> v) : data_(v) {}         // NOLINT(google-explicit-constructor)
 
   ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
   bool is_none() const { return kind() == ValueKind::none; }
@@ -42,7 +42,8 @@ class Value {
   bool operator==(const Value&) const = default;
 
  private:
-  std::variant<std::monostate, int, float, bool, std::string, EnumValue, ObjectHandle, Handle<Component>> data_;
+  std::variant<std::monostate, int, float, bool, std::string, EnumValue, ObjectHandle, Handle<Component>>
+      data_;
 };
 
 std::string_view value_kind_name(ValueKind kind);

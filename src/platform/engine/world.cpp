@@ -18,10 +18,16 @@ constexpr int kGuiList = 3;
 
 }  // namespace
 
-GameObject* resolve_object(SlotId id) { return g_current != nullptr ? g_current->object(id) : nullptr; }
-Component* resolve_component(SlotId id) { return g_current != nullptr ? g_current->component(id) : nullptr; }
+GameObject* resolve_object(SlotId id) {
+  return g_current != nullptr ? g_current->object(id) : nullptr;
+}
+Component* resolve_component(SlotId id) {
+  return g_current != nullptr ? g_current->component(id) : nullptr;
+}
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+  g_current = this;
+}
 
 World::~World() {
   shutdown();
@@ -41,7 +47,9 @@ World& World::current() {
   return *g_current;
 }
 
-bool World::has_current() { return g_current != nullptr; }
+bool World::has_current() {
+  return g_current != nullptr;
+}
 
 void World::shutdown() {
   if (shut_down_) return;
@@ -127,7 +135,8 @@ void World::on_component_added(GameObject& object, Component& component) {
     // awake() may have destroyed or deactivated its object.
     Component* awoken = this->component(id);
     const GameObject* holder = this->object(owner);
-    if (awoken != nullptr && holder != nullptr && awoken->enabled_ && !awoken->destroyed_ && holder->active_in_hierarchy_) {
+    if (awoken != nullptr && holder != nullptr && awoken->enabled_ && !awoken->destroyed_ &&
+        holder->active_in_hierarchy_) {
       enable_callbacks(*awoken);
     }
   }
@@ -166,7 +175,9 @@ void World::refresh_live(Component& component) {
   }
 }
 
-void World::index_component(Component& component) { by_type_[component.type_key_].push_back(&component); }
+void World::index_component(Component& component) {
+  by_type_[component.type_key_].push_back(&component);
+}
 
 void World::unindex_component(Component& component) {
   auto it = by_type_.find(component.type_key_);
@@ -220,13 +231,16 @@ void World::wake(GameObject& target) {
     }
     Component* awoken = this->component(component_id);
     o = object(id);
-    if (awoken != nullptr && o != nullptr && awoken->enabled_ && !awoken->destroyed_ && o->active_in_hierarchy_) {
+    if (awoken != nullptr && o != nullptr && awoken->enabled_ && !awoken->destroyed_ &&
+        o->active_in_hierarchy_) {
       enable_callbacks(*awoken);
     }
   }
 }
 
-void World::begin_batch() { ++batch_depth_; }
+void World::begin_batch() {
+  ++batch_depth_;
+}
 
 void World::end_batch() {
   if (batch_depth_ == 0) return;
@@ -402,17 +416,22 @@ void World::destroy(GameObject& object, float delay_seconds) {
     destroy(object);
     return;
   }
-  timed_destroy_.push_back(TimedDestroy{object.handle(), clock_.time_precise() + static_cast<double>(delay_seconds)});
+  timed_destroy_.push_back(
+      TimedDestroy{object.handle(), clock_.time_precise() + static_cast<double>(delay_seconds)});
 }
 
-void World::destroy_now(GameObject& object) { destroy_subtree(object); }
+void World::destroy_now(GameObject& object) {
+  destroy_subtree(object);
+}
 
 void World::destroy(Component& component) {
   if (component.destroyed_) return;
   pending_component_destroy_.push_back(component.self_);
 }
 
-void World::keep_across_scene_loads(GameObject& object) { object.transform().root().survives_scene_load_ = true; }
+void World::keep_across_scene_loads(GameObject& object) {
+  object.transform().root().survives_scene_load_ = true;
+}
 
 void World::destroy_subtree(GameObject& root) {
   std::vector<GameObject*> subtree;
@@ -500,7 +519,8 @@ void World::destroy_pending() {
     if (++slot.generation == 0) slot.generation = 1;
     free_components_.push_back(c->self_.index);
     auto& list = owner.components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+               list.end());
   }
   pending_component_destroy_.clear();
   // Destroy callbacks may destroy more objects; those go in this same pass.
@@ -518,7 +538,8 @@ Component* World::find_first_of_type(const TypeKey key) const {
   auto it = by_type_.find(key);
   if (it == by_type_.end()) return nullptr;
   for (Component* c : it->second) {
-    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() && !c->game_object().is_being_destroyed()) {
+    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() &&
+        !c->game_object().is_being_destroyed()) {
       return c;
     }
   }
@@ -547,9 +568,9 @@ std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
 std::size_t World::count_with_tag(std::string_view tag) const {
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return 0;
-  return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), [](const GameObject* o) {
-    return o->active_in_hierarchy_ && !o->is_being_destroyed();
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(it->second.begin(), it->second.end(),
+                    [](const GameObject* o) { return o->active_in_hierarchy_ && !o->is_being_destroyed(); }));
 }
 
 GameObject* World::find(std::string_view path) const {
@@ -574,7 +595,8 @@ std::vector<GameObject*> World::all_objects() const {
   for (const ObjectSlot& slot : objects_) {
     if (slot.object && !slot.object->is_template_) out.push_back(slot.object.get());
   }
-  std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+  std::sort(out.begin(), out.end(),
+            [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
   return out;
 }
 
@@ -624,7 +646,8 @@ int World::broadcast_message(GameObject& object, std::string_view operation, con
 // ---------------------------------------------------------------------------------------------
 
 bool World::load_scene(std::string_view name) {
-  const std::string canonical = scene_provider_ != nullptr ? scene_provider_->canonical_name(name) : std::string();
+  const std::string canonical =
+      scene_provider_ != nullptr ? scene_provider_->canonical_name(name) : std::string();
   if (canonical.empty()) {
     Log::error("Scene '" + std::string(name) + "' is not a known scene; nothing was loaded");
     return false;
@@ -646,7 +669,8 @@ void World::unload_scene() {
     if (o == nullptr || o->is_template_ || o->transform().parent() || o->survives_scene_load_) continue;
     roots.push_back(o);
   }
-  std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+  std::sort(roots.begin(), roots.end(),
+            [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
   std::vector<ObjectHandle> handles(roots.begin(), roots.end());
   for (const ObjectHandle& h : handles) {
     if (GameObject* o = h.get()) destroy_subtree(*o);

@@ -79,11 +79,11 @@ class World {
   // Without a parent the copy keeps the source's world placement; under one, its local placement.
   GameObject* clone(const GameObject& source, GameObject* parent = nullptr);
 
-  void destroy(GameObject& object);                        // at the end of this frame
-  void destroy(GameObject& object, float delay_seconds);   // after a delay of game time
+  void destroy(GameObject& object);                       // at the end of this frame
+  void destroy(GameObject& object, float delay_seconds);  // after a delay of game time
   void destroy_now(GameObject& object);
-  void destroy(Component& component);                      // one component, at the end of the frame
-  void keep_across_scene_loads(GameObject& object);        // the root of `object` survives loads
+  void destroy(Component& component);                // one component, at the end of the frame
+  void keep_across_scene_loads(GameObject& object);  // the root of `object` survives loads
 
   // Objects built while a batch is open get no callbacks until the batch closes; then each object,
   // in creation order, runs creation and enable callbacks of its components. Batches nest.
@@ -148,7 +148,7 @@ class World {
   GameObject& allocate_object(std::string name, bool is_template);
   SlotId allocate_component_slot(Component& component);
   void collect_subtree(const GameObject& root, std::vector<GameObject*>& out) const;
-  void wake(GameObject& target);        // creation + enable callbacks of one newly live object
+  void wake(GameObject& target);  // creation + enable callbacks of one newly live object
   void enable_callbacks(Component& component);
   void refresh_live(Component& component);
   void index_component(Component& component);
@@ -213,7 +213,8 @@ std::vector<T*> World::find_all_of_type() const {
   auto it = by_type_.find(type_key_of<T>());
   if (it == by_type_.end()) return out;
   for (Component* c : it->second) {
-    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() && !c->game_object().is_being_destroyed()) {
+    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() &&
+        !c->game_object().is_being_destroyed()) {
       out.push_back(static_cast<T*>(c));
     }
   }

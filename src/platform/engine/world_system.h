@@ -13,13 +13,14 @@ class WorldSystem {
   WorldSystem& operator=(const WorldSystem&) = delete;
   virtual ~WorldSystem() = default;
 
-  virtual void poll_input(World& /*world*/) {}                         // step 1
-  virtual void physics_step(World& /*world*/, float /*step_seconds*/) {} // step 4, after the physics-step callbacks
-  virtual void deliver_contacts(World& /*world*/) {}                   // step 4, after each world step
-  virtual void gui_pass(World& /*world*/) {}                           // step 8
-  virtual void render(World& /*world*/) {}                             // step 8, skipped headless
-  virtual void end_of_frame(World& /*world*/) {}                       // step 9, after destructions and scene loads
-  virtual void shutdown(World& /*world*/) {}                           // once, when the loop ends (flush, close)
+  virtual void poll_input(World& /*world*/) {}  // step 1
+  virtual void physics_step(World& /*world*/, float /*step_seconds*/) {
+  }                                                   // step 4, after the physics-step callbacks
+  virtual void deliver_contacts(World& /*world*/) {}  // step 4, after each world step
+  virtual void gui_pass(World& /*world*/) {}          // step 8
+  virtual void render(World& /*world*/) {}            // step 8, skipped headless
+  virtual void end_of_frame(World& /*world*/) {}      // step 9, after destructions and scene loads
+  virtual void shutdown(World& /*world*/) {}          // once, when the loop ends (flush, close)
 };
 
 }  // namespace hm::engine

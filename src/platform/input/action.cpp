@@ -7,8 +7,9 @@ namespace hm::input {
 namespace {
 
 constexpr std::array<std::string_view, kActionCount> kNames = {
-    "move", "look", "fire", "aim", "reload", "jump", "crouch", "run", "use", "next_weapon", "previous_weapon",
-    "throw", "menu",
+    "move",   "look", "fire", "aim",         "reload",          "jump",
+    "crouch", "run",  "use",  "next_weapon", "previous_weapon", "throw",
+    "menu",
 };
 
 }  // namespace

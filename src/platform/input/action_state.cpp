@@ -10,7 +10,9 @@ struct Reading {
   bool went_down = false;  // a button that went down during this frame, even if already up again
 };
 
-float component(engine::Vec2 v, int code) { return code == 0 ? v.x : v.y; }
+float component(engine::Vec2 v, int code) {
+  return code == 0 ? v.x : v.y;
+}
 
 Reading read(const Binding& binding, const DeviceState& devices, const TouchControls& touch) {
   switch (binding.source) {
@@ -34,11 +36,16 @@ Reading read(const Binding& binding, const DeviceState& devices, const TouchCont
       if (axis >= GamepadAxis::count) return {};
       return {devices.gamepad_axis(axis), false};
     }
-    case BindingSource::pointer_delta: return {component(devices.pointer_delta(), binding.code), false};
-    case BindingSource::scroll: return {component(devices.scroll_delta(), binding.code), false};
-    case BindingSource::touch_stick: return {component(touch.stick(), binding.code), false};
-    case BindingSource::touch_swipe: return {component(touch.swipe(), binding.code), false};
-    case BindingSource::touch_tap: return {touch.tapped() ? 1.0f : 0.0f, touch.tapped()};
+    case BindingSource::pointer_delta:
+      return {component(devices.pointer_delta(), binding.code), false};
+    case BindingSource::scroll:
+      return {component(devices.scroll_delta(), binding.code), false};
+    case BindingSource::touch_stick:
+      return {component(touch.stick(), binding.code), false};
+    case BindingSource::touch_swipe:
+      return {component(touch.swipe(), binding.code), false};
+    case BindingSource::touch_tap:
+      return {touch.tapped() ? 1.0f : 0.0f, touch.tapped()};
   }
   return {};
 }

@@ -25,10 +25,10 @@ enum class AxisComponent : std::uint8_t { x, y };
 struct Binding {
   Action action = Action::fire;
   BindingSource source = BindingSource::key;
-  int code = 0;                            // which key, button or axis; see BindingSource
+  int code = 0;                                // which key, button or axis; see BindingSource
   AxisComponent component = AxisComponent::x;  // the component of a 2D action it drives
-  float scale = 1.0f;                      // multiplies the source value; -1 reverses it
-  bool per_second = false;                 // also multiplied by the real frame time in seconds
+  float scale = 1.0f;                          // multiplies the source value; -1 reverses it
+  bool per_second = false;                     // also multiplied by the real frame time in seconds
 };
 
 }  // namespace hm::input

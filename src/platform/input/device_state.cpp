@@ -24,7 +24,9 @@ void release_bits(Bits& held, Bits& up) {
   held.reset();
 }
 
-bool is_trigger(GamepadAxis axis) { return axis == GamepadAxis::left_trigger || axis == GamepadAxis::right_trigger; }
+bool is_trigger(GamepadAxis axis) {
+  return axis == GamepadAxis::left_trigger || axis == GamepadAxis::right_trigger;
+}
 
 }  // namespace
 
@@ -97,9 +99,13 @@ void DeviceState::move_pointer_to(engine::Vec2 position_pixels) {
   pointer_position_ = position_pixels;
 }
 
-void DeviceState::move_pointer_by(engine::Vec2 delta_pixels) { pointer_delta_ = pointer_delta_ + delta_pixels; }
+void DeviceState::move_pointer_by(engine::Vec2 delta_pixels) {
+  pointer_delta_ = pointer_delta_ + delta_pixels;
+}
 
-void DeviceState::scroll(engine::Vec2 notches) { scroll_delta_ = scroll_delta_ + notches; }
+void DeviceState::scroll(engine::Vec2 notches) {
+  scroll_delta_ = scroll_delta_ + notches;
+}
 
 void DeviceState::set_screen_size(engine::Vec2 size_pixels) {
   if (size_pixels.x > 0.0f && size_pixels.y > 0.0f) screen_size_ = size_pixels;

@@ -38,14 +38,27 @@ class ScriptedInputSource : public InputSource {
 
  private:
   enum class Kind : std::uint8_t {
-    key_down, key_up, mouse_down, mouse_up, pad_down, pad_up, pad_axis, pointer_to, pointer_by,
-    scroll, screen_size, touch_begin, touch_move, touch_end, release_all,
+    key_down,
+    key_up,
+    mouse_down,
+    mouse_up,
+    pad_down,
+    pad_up,
+    pad_axis,
+    pointer_to,
+    pointer_by,
+    scroll,
+    screen_size,
+    touch_begin,
+    touch_move,
+    touch_end,
+    release_all,
   };
   struct Event {
     Kind kind;
-    int code = 0;             // the key, button or axis
+    int code = 0;  // the key, button or axis
     std::int64_t touch_id = 0;
-    engine::Vec2 value;       // pixels, notches, or the axis value in x
+    engine::Vec2 value;  // pixels, notches, or the axis value in x
   };
 
   void push(Kind kind, int code = 0, std::int64_t touch_id = 0, engine::Vec2 value = {});

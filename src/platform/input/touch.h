@@ -16,9 +16,9 @@ enum class TouchPhase : std::uint8_t {
 };
 
 struct Touch {
-  std::int64_t id = 0;          // stable while the finger stays down
-  engine::Vec2 position;        // pixels from the bottom-left corner of the screen, +Y up
-  engine::Vec2 delta;           // pixels moved since the last frame
+  std::int64_t id = 0;    // stable while the finger stays down
+  engine::Vec2 position;  // pixels from the bottom-left corner of the screen, +Y up
+  engine::Vec2 delta;     // pixels moved since the last frame
   TouchPhase phase = TouchPhase::began;
 };
 

@@ -40,7 +40,8 @@ void TouchControls::update(const DeviceState& devices, double now_seconds) {
 
     if (finger.role == Role::swipe) {
       swipe_ = swipe_ + touch.delta;
-      if (touch.phase == TouchPhase::ended && now_seconds - finger.landed_seconds <= static_cast<double>(settings_.tap_max_seconds) &&
+      if (touch.phase == TouchPhase::ended &&
+          now_seconds - finger.landed_seconds <= static_cast<double>(settings_.tap_max_seconds) &&
           finger.furthest <= tap_travel) {
         tapped_ = true;
       }

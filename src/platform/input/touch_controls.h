@@ -13,8 +13,8 @@
 namespace hm::input {
 
 struct TouchSettings {
-  float stick_radius_fraction = 0.1f;  // stick radius as a fraction of the screen height
-  float tap_max_seconds = 0.3f;        // real time from landing to lifting
+  float stick_radius_fraction = 0.1f;     // stick radius as a fraction of the screen height
+  float tap_max_seconds = 0.3f;           // real time from landing to lifting
   float tap_max_travel_fraction = 0.02f;  // furthest a tap may wander, fraction of screen height
 };
 
@@ -34,9 +34,9 @@ class TouchControls {
   struct Finger {
     std::int64_t id = 0;
     Role role = Role::swipe;
-    engine::Vec2 origin;      // pixels, where it landed
+    engine::Vec2 origin;  // pixels, where it landed
     double landed_seconds = 0.0;
-    float furthest = 0.0f;    // pixels from the origin
+    float furthest = 0.0f;  // pixels from the origin
   };
   Finger* find(std::int64_t id);
 

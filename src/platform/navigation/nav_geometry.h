@@ -15,9 +15,9 @@ class NavGeometry {
   // The top face gets `top_area`, every other face is solid but not walkable.
   void add_box(const engine::Vec3 (&corners)[8], std::uint8_t top_area);
 
-  const std::vector<float>& vertices() const { return vertices_; }      // x, y, z per vertex
-  const std::vector<int>& triangles() const { return triangles_; }      // three vertex indices each
-  const std::vector<std::uint8_t>& areas() const { return areas_; }     // one per triangle
+  const std::vector<float>& vertices() const { return vertices_; }   // x, y, z per vertex
+  const std::vector<int>& triangles() const { return triangles_; }   // three vertex indices each
+  const std::vector<std::uint8_t>& areas() const { return areas_; }  // one per triangle
   int vertex_count() const { return static_cast<int>(vertices_.size() / 3); }
   int triangle_count() const { return static_cast<int>(areas_.size()); }
   bool empty() const { return areas_.empty(); }

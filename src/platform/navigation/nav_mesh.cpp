@@ -54,7 +54,8 @@ NavMesh::~NavMesh() {
 std::optional<NavPoint> NavMesh::nearest(engine::Vec3 point, engine::Vec3 half_extents, int area_mask) const {
   const dtQueryFilter filter = filter_for(area_mask);
   NavPoint found;
-  if (dtStatusFailed(query_->findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.position.x)) ||
+  if (dtStatusFailed(
+          query_->findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.position.x)) ||
       found.polygon == 0) {
     return std::nullopt;
   }
@@ -69,9 +70,9 @@ bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 en
   if (!goal) return false;
   const dtQueryFilter filter = filter_for(area_mask);
   int polygon_count = 0;
-  const dtStatus status = query_->findPath(start.polygon, goal->polygon, &start.position.x, &goal->position.x, &filter,
-                                           path_polygons_.data(), &polygon_count,
-                                           static_cast<int>(path_polygons_.size()));
+  const dtStatus status =
+      query_->findPath(start.polygon, goal->polygon, &start.position.x, &goal->position.x, &filter,
+                       path_polygons_.data(), &polygon_count, static_cast<int>(path_polygons_.size()));
   if (dtStatusFailed(status) || polygon_count == 0) return false;
 
   // A partial polygon corridor ends short of the goal: aim at the nearest point of its last polygon.
@@ -82,9 +83,9 @@ bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 en
                                &target.x, nullptr);
   }
   int corner_count = 0;
-  if (dtStatusFailed(query_->findStraightPath(&start.position.x, &target.x, path_polygons_.data(), polygon_count,
-                                              straight_.data(), nullptr, nullptr, &corner_count,
-                                              static_cast<int>(NavPath::kMaxCorners)))) {
+  if (dtStatusFailed(query_->findStraightPath(&start.position.x, &target.x, path_polygons_.data(),
+                                              polygon_count, straight_.data(), nullptr, nullptr,
+                                              &corner_count, static_cast<int>(NavPath::kMaxCorners)))) {
     return false;
   }
   for (int i = 0; i < corner_count; ++i) {
@@ -99,19 +100,21 @@ bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 en
   return true;
 }
 
-std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine::Vec3 to, int area_mask) const {
+std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine::Vec3 to,
+                                                    int area_mask) const {
   const dtQueryFilter filter = filter_for(area_mask);
   NavPoint result;
   int visited_count = 0;
-  if (dtStatusFailed(query_->moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter, &result.position.x,
-                                              visited_.data(), &visited_count,
+  if (dtStatusFailed(query_->moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter,
+                                              &result.position.x, visited_.data(), &visited_count,
                                               static_cast<int>(visited_.size()))) ||
       visited_count == 0) {
     return std::nullopt;
   }
   result.polygon = visited_[static_cast<std::size_t>(visited_count - 1)];
   float height = result.position.y;
-  if (dtStatusSucceed(query_->getPolyHeight(result.polygon, &result.position.x, &height))) result.position.y = height;
+  if (dtStatusSucceed(query_->getPolyHeight(result.polygon, &result.position.x, &height)))
+    result.position.y = height;
   result.area = area_of(*mesh_, result.polygon);
   return result;
 }

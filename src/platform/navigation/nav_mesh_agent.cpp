@@ -15,11 +15,15 @@ namespace {
 constexpr float kCornerReached = 1e-3f;  // metres
 constexpr float kMovedOutside = 1e-3f;   // metres; a larger change of the transform is a teleport
 
-bool finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(engine::Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
-void NavMeshAgent::on_enable() { place(transform().position()); }
+void NavMeshAgent::on_enable() {
+  place(transform().position());
+}
 
 void NavMeshAgent::on_disable() {
   mesh_ = {};
@@ -48,7 +52,8 @@ void NavMeshAgent::update() {
 
 bool NavMeshAgent::set_destination(engine::Vec3 target) {
   if (!finite(target)) {
-    engine::Log::error("NavMeshAgent on \"" + game_object().name() + "\": the destination is not a finite point");
+    engine::Log::error("NavMeshAgent on \"" + game_object().name() +
+                       "\": the destination is not a finite point");
     return false;
   }
   const NavMesh* mesh = current_mesh();
@@ -79,9 +84,13 @@ void NavMeshAgent::reset_path() {
   velocity_ = {};
 }
 
-void NavMeshAgent::set_is_stopped(bool stopped) { stopped_ = stopped; }
+void NavMeshAgent::set_is_stopped(bool stopped) {
+  stopped_ = stopped;
+}
 
-bool NavMeshAgent::is_on_nav_mesh() const { return is_active_and_enabled() && current_mesh() != nullptr; }
+bool NavMeshAgent::is_on_nav_mesh() const {
+  return is_active_and_enabled() && current_mesh() != nullptr;
+}
 
 float NavMeshAgent::remaining_distance() const {
   if (path_.empty()) return 0.0f;
@@ -133,9 +142,11 @@ void NavMeshAgent::walk(const NavMesh& mesh, float seconds) {
     return;
   }
   float wanted = speed;
-  if (ends_here && auto_braking && acceleration > 0.0f) wanted = std::min(wanted, std::sqrt(2.0f * acceleration * to_go));
+  if (ends_here && auto_braking && acceleration > 0.0f)
+    wanted = std::min(wanted, std::sqrt(2.0f * acceleration * to_go));
   current_speed_ = acceleration > 0.0f
-                       ? current_speed_ + std::clamp(wanted - current_speed_, -acceleration * seconds, acceleration * seconds)
+                       ? current_speed_ + std::clamp(wanted - current_speed_, -acceleration * seconds,
+                                                     acceleration * seconds)
                        : wanted;
   float step = current_speed_ * seconds;
   if (ends_here) step = std::min(step, to_go);

@@ -66,7 +66,7 @@ class NavMeshAgent : public engine::Component {
   bool has_destination_ = false;
   NavPath path_;
   std::size_t next_corner_ = 0;
-  float current_speed_ = 0.0f;     // metres per second
+  float current_speed_ = 0.0f;  // metres per second
   engine::Vec3 velocity_;
   bool stopped_ = false;
   bool warned_off_mesh_ = false;

@@ -31,7 +31,8 @@ bool FieldCodec<NavMeshBox>::read(NavMeshBox& box, const Json& json, FieldReadCo
       return false;
     }
   }
-  if (json.contains("obstacle") && !FieldCodec<bool>::read(result.obstacle, json["obstacle"], context)) return false;
+  if (json.contains("obstacle") && !FieldCodec<bool>::read(result.obstacle, json["obstacle"], context))
+    return false;
   box = result;
   return true;
 }

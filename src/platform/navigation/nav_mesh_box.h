@@ -12,10 +12,10 @@
 namespace hm::navigation {
 
 struct NavMeshBox {
-  engine::Vec3 center;                       // local metres
-  engine::Vec3 size = engine::Vec3::one();   // full edge lengths, local metres; each above 0
-  int area = kDefaultArea;                   // 0 to 15, for walkable boxes
-  bool obstacle = false;                     // true: blocks agents, offers nothing to walk on
+  engine::Vec3 center;                      // local metres
+  engine::Vec3 size = engine::Vec3::one();  // full edge lengths, local metres; each above 0
+  int area = kDefaultArea;                  // 0 to 15, for walkable boxes
+  bool obstacle = false;                    // true: blocks agents, offers nothing to walk on
 };
 
 }  // namespace hm::navigation

@@ -31,7 +31,9 @@ struct DetailDeleter {
   void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
-NavMeshBuildResult failure(std::string why) { return {nullptr, std::move(why), 0.0f}; }
+NavMeshBuildResult failure(std::string why) {
+  return {nullptr, std::move(why), 0.0f};
+}
 
 bool settings_valid(const NavBuildSettings& s) {
   for (const float v : {s.cell_size, s.cell_height, s.agent_height}) {
@@ -91,8 +93,8 @@ NavMeshBuildResult build_nav_mesh(const NavGeometry& geometry, const NavBuildSet
 
   rcContext context(false);
   std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                                     config.ch)) {
+  if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
+                                     config.cs, config.ch)) {
     return failure("out of memory for the height field");
   }
   const std::vector<unsigned char> areas = slope_checked_areas(geometry, settings.agent_max_slope);

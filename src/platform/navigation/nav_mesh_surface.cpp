@@ -26,7 +26,9 @@ void NavMeshSurface::on_enable() {
   register_mesh();
 }
 
-void NavMeshSurface::on_disable() { unregister_mesh(); }
+void NavMeshSurface::on_disable() {
+  unregister_mesh();
+}
 
 bool NavMeshSurface::rebuild() {
   const bool registered = !id_.is_null();
@@ -54,12 +56,14 @@ bool NavMeshSurface::build() {
       geometry, {cell_size, cell_height, agent_radius, agent_height, agent_max_climb, agent_max_slope});
   build_failed_ = !result.mesh;
   if (build_failed_) {
-    engine::Log::error("NavMeshSurface on \"" + game_object().name() + "\": no navigation mesh: " + result.error);
+    engine::Log::error("NavMeshSurface on \"" + game_object().name() +
+                       "\": no navigation mesh: " + result.error);
     return false;
   }
   if (result.cell_size > cell_size) {
-    engine::Log::warning("NavMeshSurface on \"" + game_object().name() + "\": the level is too large for " + metres(cell_size) +
-                         " cells within one frame; built with " + metres(result.cell_size) + " cells");
+    engine::Log::warning("NavMeshSurface on \"" + game_object().name() + "\": the level is too large for " +
+                         metres(cell_size) + " cells within one frame; built with " +
+                         metres(result.cell_size) + " cells");
   }
   mesh_ = std::move(result.mesh);
   return true;

@@ -17,8 +17,8 @@ namespace hm::navigation {
 
 class NavMeshSurface : public engine::Component {
  public:
-  std::vector<NavMeshBox> boxes;  // floors, ramps' steps and obstacles, local to this object
-  float cell_size = NavBuildSettings{}.cell_size;              // metres
+  std::vector<NavMeshBox> boxes;                   // floors, ramps' steps and obstacles, local to this object
+  float cell_size = NavBuildSettings{}.cell_size;  // metres
   float cell_height = NavBuildSettings{}.cell_height;          // metres
   float agent_radius = NavBuildSettings{}.agent_radius;        // metres
   float agent_height = NavBuildSettings{}.agent_height;        // metres

@@ -10,8 +10,8 @@ namespace hm::navigation {
 using NavPolyRef = std::uint32_t;  // Detour's polygon reference (32-bit build of the library)
 
 struct NavPoint {
-  engine::Vec3 position;  // world metres
-  NavPolyRef polygon = 0; // 0: none
+  engine::Vec3 position;   // world metres
+  NavPolyRef polygon = 0;  // 0: none
   int area = 0;
 };
 

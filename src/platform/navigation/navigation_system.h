@@ -47,7 +47,8 @@ class NavigationSystem : public engine::WorldSystem {
 
   // The nearest mesh point within `max_distance` metres of `point` on an area in `area_mask`;
   // nothing when there is none (or the distance is not above 0).
-  std::optional<NavMeshHit> sample_position(engine::Vec3 point, float max_distance, int area_mask = kAllAreas) const;
+  std::optional<NavMeshHit> sample_position(engine::Vec3 point, float max_distance,
+                                            int area_mask = kAllAreas) const;
 
   // The nearest point over all meshes inside the box of `half_extents` (metres, per axis).
   std::optional<NavPlacement> nearest(engine::Vec3 point, engine::Vec3 half_extents, int area_mask) const;

@@ -36,7 +36,8 @@ bool is_openable_link(std::string_view url) {
 }
 
 std::string browser_link(std::string_view url) {
-  if (lower_case_starts_with(url, kStoreLink)) return std::string(kStoreWebPage) + std::string(url.substr(kStoreLink.size()));
+  if (lower_case_starts_with(url, kStoreLink))
+    return std::string(kStoreWebPage) + std::string(url.substr(kStoreLink.size()));
   return std::string(url);
 }
 

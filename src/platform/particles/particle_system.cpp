@@ -25,7 +25,9 @@ engine::Vec3 random_direction(engine::Random& random) {
 
 }  // namespace
 
-void ParticleSystem::awake() { reserve_buffer(); }
+void ParticleSystem::awake() {
+  reserve_buffer();
+}
 
 void ParticleSystem::on_enable() {
   if (play_on_awake) play();
@@ -53,9 +55,13 @@ void ParticleSystem::stop() {
   burst_due_ = false;
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+  particles_.clear();
+}
 
-void ParticleSystem::update() { simulate(world().clock().delta_time()); }
+void ParticleSystem::update() {
+  simulate(world().clock().delta_time());
+}
 
 void ParticleSystem::simulate(float seconds) {
   if (seconds < 0.0f || !std::isfinite(seconds)) return;
@@ -118,7 +124,9 @@ void ParticleSystem::emit(std::size_t count) {
         break;
       }
       case Shape::point:
-      default: direction = random_direction(random); break;
+      default:
+        direction = random_direction(random);
+        break;
     }
     particles_.push_back(Particle{origin + offset, direction * start_speed, start_size, start_color, 0.0f,
                                   std::max(start_lifetime, 0.0f)});

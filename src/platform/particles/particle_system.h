@@ -28,20 +28,20 @@ class ParticleSystem : public engine::Component {
   // Downward acceleration that `gravity_modifier` 1 gives, units per second squared.
   static constexpr float kGravity = 9.81f;
 
-  bool play_on_awake = true;        // play() each time the effect becomes enabled
-  bool looping = true;              // start a new cycle when the duration ends
-  float duration = 5.0f;            // seconds of game time per cycle
-  int max_particles = 1000;         // capacity of the buffer; negative reads as 0
-  float rate_over_time = 10.0f;     // particles per second of game time while emitting
-  int burst_count = 0;              // particles emitted at once at the start of every cycle
-  float start_lifetime = 5.0f;      // seconds of game time each particle lives
-  float start_speed = 5.0f;         // units per second
-  float start_size = 1.0f;          // units across
-  engine::Color start_color;        // colour of every new particle
-  float gravity_modifier = 0.0f;    // multiples of kGravity pulling particles down
+  bool play_on_awake = true;      // play() each time the effect becomes enabled
+  bool looping = true;            // start a new cycle when the duration ends
+  float duration = 5.0f;          // seconds of game time per cycle
+  int max_particles = 1000;       // capacity of the buffer; negative reads as 0
+  float rate_over_time = 10.0f;   // particles per second of game time while emitting
+  int burst_count = 0;            // particles emitted at once at the start of every cycle
+  float start_lifetime = 5.0f;    // seconds of game time each particle lives
+  float start_speed = 5.0f;       // units per second
+  float start_size = 1.0f;        // units across
+  engine::Color start_color;      // colour of every new particle
+  float gravity_modifier = 0.0f;  // multiples of kGravity pulling particles down
   Shape shape = Shape::cone;
-  float shape_radius = 1.0f;        // units
-  float shape_angle = 25.0f;        // degrees off the forward axis at the cone's rim, 0..89
+  float shape_radius = 1.0f;  // units
+  float shape_angle = 25.0f;  // degrees off the forward axis at the cone's rim, 0..89
 
   void awake() override;
   void on_enable() override;

@@ -90,7 +90,8 @@ Vec3 Camera::world_to_screen_point(const Vec3 world) const {
 
 Vec3 Camera::view_direction(const Vec3 viewport) const {
   const float half_height = std::tan(effective_field_of_view() * 0.5f * engine::kDegToRad);
-  return {(viewport.x * 2.0f - 1.0f) * half_height * aspect(), (viewport.y * 2.0f - 1.0f) * half_height, 1.0f};
+  return {(viewport.x * 2.0f - 1.0f) * half_height * aspect(), (viewport.y * 2.0f - 1.0f) * half_height,
+          1.0f};
 }
 
 Vec3 Camera::viewport_to_world_point(const Vec3 viewport) const {
@@ -115,7 +116,9 @@ Ray Camera::viewport_point_to_ray(const Vec3 viewport) const {
   return {eye.position() + world_direction * effective_near_clip(), world_direction.normalized()};
 }
 
-Ray Camera::screen_point_to_ray(const Vec3 screen) const { return viewport_point_to_ray(screen_to_viewport(screen)); }
+Ray Camera::screen_point_to_ray(const Vec3 screen) const {
+  return viewport_point_to_ray(screen_to_viewport(screen));
+}
 
 Mat4 Camera::view_matrix() const {
   const engine::Transform& eye = transform();

@@ -19,14 +19,14 @@ class Camera : public engine::Component {
     solid_color,  // clear_color
   };
 
-  float field_of_view = 60.0f;  // vertical, degrees; kept within 0.01..179 when used
-  float near_clip = 0.3f;       // units in front of the eye; kept above 0.0001 when used
-  float far_clip = 1000.0f;     // units; kept beyond the near plane when used
+  float field_of_view = 60.0f;               // vertical, degrees; kept within 0.01..179 when used
+  float near_clip = 0.3f;                    // units in front of the eye; kept above 0.0001 when used
+  float far_clip = 1000.0f;                  // units; kept beyond the near plane when used
   engine::Vec2 viewport_origin{0.0f, 0.0f};  // bottom-left of the viewport, fractions of the screen
   engine::Vec2 viewport_size{1.0f, 1.0f};    // width and height of the viewport, fractions of the screen
   ClearMode clear_mode = ClearMode::skybox;
   engine::Color clear_color{0.19f, 0.30f, 0.47f, 1.0f};  // background of ClearMode::solid_color
-  float depth = 0.0f;  // draw order among cameras: lower depths draw first
+  float depth = 0.0f;                                    // draw order among cameras: lower depths draw first
 
   // The first enabled Camera on an active object tagged "MainCamera"; null when there is none.
   static Camera* main();

@@ -14,7 +14,8 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& file, co
     return std::nullopt;
   }
   if (size > max_bytes) {
-    error = file.string() + " is " + std::to_string(size) + " bytes, more than the limit of " + std::to_string(max_bytes);
+    error = file.string() + " is " + std::to_string(size) + " bytes, more than the limit of " +
+            std::to_string(max_bytes);
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);

@@ -76,7 +76,8 @@ std::optional<Image> Image::decode(const std::string_view bytes, std::string& er
   Image image;
   image.width = width;
   image.height = height;
-  image.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  image.rgba.assign(pixels.get(),
+                    pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   return image;
 }
 

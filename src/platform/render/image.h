@@ -15,14 +15,15 @@ struct Image {
   static constexpr int kMaxSide = 8192;
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-  int width = 0;   // pixels
-  int height = 0;  // pixels
+  int width = 0;                   // pixels
+  int height = 0;                  // pixels
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
 
   bool empty() const { return width == 0 || height == 0; }
 
   // A picture of one colour (components 0..255).
-  static Image solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+  static Image solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                     std::uint8_t a = 255);
   // Decodes PNG or JPEG bytes (a download, a file); nullopt with `error` when they are not a picture
   // or are too large.
   static std::optional<Image> decode(std::string_view bytes, std::string& error);

@@ -58,8 +58,9 @@ bool read_submeshes(const Json& root, Mesh& mesh, std::string& error) {
     return false;
   }
   for (const Json& pair : *found) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_unsigned() || !pair[1].is_number_unsigned() ||
-        pair[0].get<std::uint64_t>() > 0xffffffffu || pair[1].get<std::uint64_t>() > 0xffffffffu) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_unsigned() ||
+        !pair[1].is_number_unsigned() || pair[0].get<std::uint64_t>() > 0xffffffffu ||
+        pair[1].get<std::uint64_t>() > 0xffffffffu) {
       error = "\"submeshes\" must be an array of [first, count] pairs of whole numbers";
       return false;
     }
@@ -89,11 +90,15 @@ std::optional<Mesh> parse_json_mesh(const std::string_view text, std::string& er
     return std::nullopt;
   }
   Mesh mesh;
-  for (std::size_t i = 0; i < positions.size(); i += 3) mesh.positions.push_back({positions[i], positions[i + 1], positions[i + 2]});
-  for (std::size_t i = 0; i < normals.size(); i += 3) mesh.normals.push_back({normals[i], normals[i + 1], normals[i + 2]});
+  for (std::size_t i = 0; i < positions.size(); i += 3)
+    mesh.positions.push_back({positions[i], positions[i + 1], positions[i + 2]});
+  for (std::size_t i = 0; i < normals.size(); i += 3)
+    mesh.normals.push_back({normals[i], normals[i + 1], normals[i + 2]});
   for (std::size_t i = 0; i < uvs.size(); i += 2) mesh.uvs.push_back({uvs[i], uvs[i + 1]});
-  for (std::size_t i = 0; i < lightmap_uvs.size(); i += 2) mesh.lightmap_uvs.push_back({lightmap_uvs[i], lightmap_uvs[i + 1]});
-  for (std::size_t i = 0; i < colors.size(); i += 4) mesh.colors.push_back({colors[i], colors[i + 1], colors[i + 2], colors[i + 3]});
+  for (std::size_t i = 0; i < lightmap_uvs.size(); i += 2)
+    mesh.lightmap_uvs.push_back({lightmap_uvs[i], lightmap_uvs[i + 1]});
+  for (std::size_t i = 0; i < colors.size(); i += 4)
+    mesh.colors.push_back({colors[i], colors[i + 1], colors[i + 2], colors[i + 3]});
   if (!read_indices(root, mesh, error) || !read_submeshes(root, mesh, error)) return std::nullopt;
   if (mesh.indices.empty()) {
     error = "mesh has no triangles";

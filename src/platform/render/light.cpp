@@ -10,10 +10,16 @@ EnabledList<Light>& enabled_lights() {
 
 }  // namespace
 
-void Light::on_enable() { enabled_lights().add(*this, list_slot_); }
+void Light::on_enable() {
+  enabled_lights().add(*this, list_slot_);
+}
 
-void Light::on_disable() { enabled_lights().remove(list_slot_); }
+void Light::on_disable() {
+  enabled_lights().remove(list_slot_);
+}
 
-const std::vector<Light*>& Light::enabled() { return enabled_lights().items(); }
+const std::vector<Light*>& Light::enabled() {
+  return enabled_lights().items();
+}
 
 }  // namespace hm::render

@@ -16,7 +16,9 @@ void set_column(Mat4& matrix, const int column, const Vec3 v) {
 }
 
 // Avoids infinities from a zero scale axis; such an axis draws nothing anyway.
-float safe_inverse(const float value) { return std::fabs(value) > 1e-8f ? 1.0f / value : 0.0f; }
+float safe_inverse(const float value) {
+  return std::fabs(value) > 1e-8f ? 1.0f / value : 0.0f;
+}
 
 }  // namespace
 

@@ -22,7 +22,7 @@ struct Mat4 {
   float& at(const int row, const int column) { return m[column * 4 + row]; }
 
   Mat4 operator*(const Mat4& other) const;
-  engine::Vec3 transform_point(engine::Vec3 point) const;        // with w = 1, no perspective divide
+  engine::Vec3 transform_point(engine::Vec3 point) const;          // with w = 1, no perspective divide
   engine::Vec3 transform_direction(engine::Vec3 direction) const;  // with w = 0
   // Normal matrix of a placement: rotation and the inverse of its scale (upper 3 x 3 only).
   static Mat4 normal_matrix(engine::Quat rotation, engine::Vec3 scale);

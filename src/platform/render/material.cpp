@@ -50,8 +50,10 @@ std::optional<Material> Material::parse_json(const std::string_view text, const 
     return std::nullopt;
   }
   Material material;
-  if (!read_color(root, "color", material.color, error) || !read_color(root, "emission", material.emission, error) ||
-      !read_flag(root, "lit", material.lit, error) || !read_flag(root, "transparent", material.transparent, error)) {
+  if (!read_color(root, "color", material.color, error) ||
+      !read_color(root, "emission", material.emission, error) ||
+      !read_flag(root, "lit", material.lit, error) ||
+      !read_flag(root, "transparent", material.transparent, error)) {
     return std::nullopt;
   }
   if (const auto texture = root.find("texture"); texture != root.end()) {

@@ -9,8 +9,12 @@ using engine::Vec3;
 
 namespace {
 
-bool finite(const Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool finite(const engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool finite(const engine::Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 template <class T>
 bool matches_vertices(const std::vector<T>& values, const std::size_t vertices) {
@@ -77,10 +81,11 @@ bool Mesh::validate(std::string& error) const {
       return false;
     }
   }
-  const bool all_finite = std::all_of(positions.begin(), positions.end(), [](Vec3 v) { return finite(v); }) &&
-                          std::all_of(normals.begin(), normals.end(), [](Vec3 v) { return finite(v); }) &&
-                          std::all_of(uvs.begin(), uvs.end(), [](engine::Vec2 v) { return finite(v); }) &&
-                          std::all_of(lightmap_uvs.begin(), lightmap_uvs.end(), [](engine::Vec2 v) { return finite(v); });
+  const bool all_finite =
+      std::all_of(positions.begin(), positions.end(), [](Vec3 v) { return finite(v); }) &&
+      std::all_of(normals.begin(), normals.end(), [](Vec3 v) { return finite(v); }) &&
+      std::all_of(uvs.begin(), uvs.end(), [](engine::Vec2 v) { return finite(v); }) &&
+      std::all_of(lightmap_uvs.begin(), lightmap_uvs.end(), [](engine::Vec2 v) { return finite(v); });
   if (!all_finite) {
     error = "mesh holds a value that is not a finite number";
     return false;

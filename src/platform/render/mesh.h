@@ -30,15 +30,15 @@ struct Mesh {
   static constexpr std::size_t kMaxVertices = 1u << 20;
   static constexpr std::size_t kMaxIndices = 3u << 20;
 
-  std::vector<engine::Vec3> positions;   // units
-  std::vector<engine::Vec3> normals;     // unit length
-  std::vector<engine::Vec2> uvs;         // texture coordinates, (0, 0) bottom-left
+  std::vector<engine::Vec3> positions;     // units
+  std::vector<engine::Vec3> normals;       // unit length
+  std::vector<engine::Vec2> uvs;           // texture coordinates, (0, 0) bottom-left
   std::vector<engine::Vec2> lightmap_uvs;  // second coordinate set for baked lighting
-  std::vector<engine::Color> colors;     // vertex colours, multiplied into the material colour
-  std::vector<std::uint32_t> indices;    // three per triangle
-  std::vector<SubMesh> submeshes;        // empty: one submesh of all indices
-  Bounds bounds;                         // of the positions; set by recalculate_bounds()
-  ResourceSerial serial;                 // identifies this data to the GPU renderer
+  std::vector<engine::Color> colors;       // vertex colours, multiplied into the material colour
+  std::vector<std::uint32_t> indices;      // three per triangle
+  std::vector<SubMesh> submeshes;          // empty: one submesh of all indices
+  Bounds bounds;                           // of the positions; set by recalculate_bounds()
+  ResourceSerial serial;                   // identifies this data to the GPU renderer
 
   std::size_t vertex_count() const { return positions.size(); }
   std::size_t triangle_count() const { return indices.size() / 3; }

@@ -15,7 +15,8 @@ std::optional<Mesh> load_mesh_file(const std::filesystem::path& file, std::strin
   const std::optional<std::string> bytes = read_file_bytes(file, kMaxMeshFileBytes, error);
   if (!bytes) return std::nullopt;
   std::string fault;
-  std::optional<Mesh> mesh = extension == ".obj" ? parse_obj_mesh(*bytes, fault) : parse_json_mesh(*bytes, fault);
+  std::optional<Mesh> mesh =
+      extension == ".obj" ? parse_obj_mesh(*bytes, fault) : parse_json_mesh(*bytes, fault);
   if (!mesh) error = file.string() + ": " + fault;
   return mesh;
 }

@@ -8,6 +8,8 @@ void NullRenderer::draw(const RenderFrame& frame) {
   last_billboards_ = frame.billboards.size();
 }
 
-void NullRenderer::draw_ui(const ui::UiDrawList& list) { ui_commands_ += list.commands().size(); }
+void NullRenderer::draw_ui(const ui::UiDrawList& list) {
+  ui_commands_ += list.commands().size();
+}
 
 }  // namespace hm::render

@@ -22,7 +22,8 @@ struct Corner {
 
 struct CornerHash {
   std::size_t operator()(const Corner& c) const noexcept {
-    return std::hash<long>{}(c.position) ^ (std::hash<long>{}(c.uv) * 31u) ^ (std::hash<long>{}(c.normal) * 1009u);
+    return std::hash<long>{}(c.position) ^ (std::hash<long>{}(c.uv) * 31u) ^
+           (std::hash<long>{}(c.normal) * 1009u);
   }
 };
 
@@ -107,7 +108,8 @@ class ObjReader {
     return true;
   }
 
-  bool read_vector3(const std::string_view line, std::vector<Vec3>& out, std::string& fault, const char* what) {
+  bool read_vector3(const std::string_view line, std::vector<Vec3>& out, std::string& fault,
+                    const char* what) {
     float v[3];
     if (!parse_floats(line, v, 3)) {
       fault = std::string(what) + " needs three numbers";
@@ -177,7 +179,8 @@ class ObjReader {
     }
     const auto vertex = static_cast<std::uint32_t>(mesh_.positions.size());
     mesh_.positions.push_back(positions_[static_cast<std::size_t>(corner.position)]);
-    mesh_.normals.push_back(corner.normal >= 0 ? normals_[static_cast<std::size_t>(corner.normal)] : Vec3::zero());
+    mesh_.normals.push_back(corner.normal >= 0 ? normals_[static_cast<std::size_t>(corner.normal)]
+                                               : Vec3::zero());
     mesh_.uvs.push_back(corner.uv >= 0 ? uvs_[static_cast<std::size_t>(corner.uv)] : Vec2{});
     has_normals_ = has_normals_ || corner.normal >= 0;
     has_uvs_ = has_uvs_ || corner.uv >= 0;

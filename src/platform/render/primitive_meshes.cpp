@@ -40,7 +40,8 @@ class MeshBuilder {
   }
 
   // A grid of (columns + 1) x (rows + 1) vertices over u and v in [0, 1].
-  void add_grid(const int columns, const int rows, const std::function<SurfacePoint(float u, float v)>& surface) {
+  void add_grid(const int columns, const int rows,
+                const std::function<SurfacePoint(float u, float v)>& surface) {
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
     for (int row = 0; row <= rows; ++row) {
       for (int column = 0; column <= columns; ++column) {
@@ -53,7 +54,8 @@ class MeshBuilder {
     const auto stride = static_cast<std::uint32_t>(columns + 1);
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
-        const std::uint32_t corner = first + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
+        const std::uint32_t corner =
+            first + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
         add_triangle(corner, corner + stride, corner + 1);
         add_triangle(corner + 1, corner + stride, corner + stride + 1);
       }
@@ -84,8 +86,12 @@ class MeshBuilder {
   Mesh mesh_;
 };
 
-int around(const int segments) { return std::clamp(segments, 3, 256); }
-int along(const int segments) { return std::clamp(segments, 2, 256); }
+int around(const int segments) {
+  return std::clamp(segments, 3, 256);
+}
+int along(const int segments) {
+  return std::clamp(segments, 2, 256);
+}
 float length_or(const float value, const float fallback) {
   return std::isfinite(value) && value > 0.0f ? value : fallback;
 }

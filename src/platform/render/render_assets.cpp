@@ -11,22 +11,25 @@ namespace {
 // Largest material file read, bytes; materials are a few lines.
 constexpr std::size_t kMaxMaterialFileBytes = 1u << 20;
 
-engine::Asset<Texture> texture_from_cache(engine::AssetCache& cache, const std::string_view path, std::string& error) {
+engine::Asset<Texture> texture_from_cache(engine::AssetCache& cache, const std::string_view path,
+                                          std::string& error) {
   std::optional<engine::LoadedAsset> loaded = cache.load(engine::type_key_of<Texture>(), path, error);
   if (!loaded || loaded->data == nullptr) {
     if (error.empty()) error = "no texture loader";
     return {};
   }
-  return engine::Asset<Texture>(std::move(loaded->path), std::static_pointer_cast<const Texture>(loaded->data));
+  return engine::Asset<Texture>(std::move(loaded->path),
+                                std::static_pointer_cast<const Texture>(loaded->data));
 }
 
 }  // namespace
 
 void register_render_assets(engine::AssetCache& cache) {
-  cache.register_loader<Mesh>([](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Mesh> {
-    std::optional<Mesh> mesh = load_mesh_file(file, error);
-    return mesh ? std::make_shared<const Mesh>(std::move(*mesh)) : nullptr;
-  });
+  cache.register_loader<Mesh>(
+      [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Mesh> {
+        std::optional<Mesh> mesh = load_mesh_file(file, error);
+        return mesh ? std::make_shared<const Mesh>(std::move(*mesh)) : nullptr;
+      });
   cache.register_loader<Texture>(
       [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Texture> {
         std::optional<Texture> texture = Texture::load_file(file, error);

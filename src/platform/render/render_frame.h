@@ -19,8 +19,8 @@ struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;  // null: plain white, lit
   SubMesh range;
-  Mat4 model;          // object to world
-  Mat4 normal_matrix;  // object to world for normals
+  Mat4 model;                         // object to world
+  Mat4 normal_matrix;                 // object to world for normals
   const Texture* lightmap = nullptr;  // null: no baked lighting
   engine::Vec2 lightmap_scale{1.0f, 1.0f};
   engine::Vec2 lightmap_offset{0.0f, 0.0f};
@@ -29,16 +29,16 @@ struct MeshDraw {
 
 // A camera-facing textured square (a particle).
 struct Billboard {
-  engine::Vec3 position;              // centre, world units
-  engine::Vec2 size{1.0f, 1.0f};      // width and height, units
-  float rotation_degrees = 0.0f;      // about the view axis, clockwise on screen
+  engine::Vec3 position;          // centre, world units
+  engine::Vec2 size{1.0f, 1.0f};  // width and height, units
+  float rotation_degrees = 0.0f;  // about the view axis, clockwise on screen
   engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   const Texture* texture = nullptr;  // null: a soft round dot
-  bool additive = false;              // adds light (fire, sparks) instead of covering (smoke)
+  bool additive = false;             // adds light (fire, sparks) instead of covering (smoke)
 };
 
 struct DirectionalLightData {
-  engine::Vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+  engine::Vec3 direction{0.0f, -1.0f, 0.0f};    // the way the light travels, unit length
   engine::Color color{0.0f, 0.0f, 0.0f, 1.0f};  // colour times intensity; black: no sun
 };
 
@@ -63,8 +63,8 @@ struct RenderFrame {
   RenderEnvironment environment;
   DirectionalLightData sun;
   std::vector<PointLightData> point_lights;  // at most kMaxPointLights
-  std::vector<MeshDraw> opaque;       // in any order
-  std::vector<MeshDraw> transparent;  // far to near
+  std::vector<MeshDraw> opaque;              // in any order
+  std::vector<MeshDraw> transparent;         // far to near
   std::vector<Billboard> billboards;
 
   // Empties the lists, keeping their memory.

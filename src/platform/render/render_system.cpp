@@ -79,7 +79,8 @@ void gather_lights(const Vec3 eye, RenderFrame& frame) {
   }
   for (std::size_t i = 0; i < count; ++i) {
     const Light& light = *nearest[i].second;
-    frame.point_lights.push_back({light.transform().position(), scaled(light.color, light.intensity), light.range});
+    frame.point_lights.push_back(
+        {light.transform().position(), scaled(light.color, light.intensity), light.range});
   }
 }
 
@@ -127,13 +128,18 @@ void gather_renderers(const ViewVolume& volume, RenderFrame& frame) {
 
 RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
 
-void RenderSystem::add_contributor(FrameContributor& contributor) { contributors_.push_back(&contributor); }
-
-void RenderSystem::remove_contributor(const FrameContributor& contributor) {
-  contributors_.erase(std::remove(contributors_.begin(), contributors_.end(), &contributor), contributors_.end());
+void RenderSystem::add_contributor(FrameContributor& contributor) {
+  contributors_.push_back(&contributor);
 }
 
-void RenderSystem::add_ui_layer(const ui::UiDrawList& list) { ui_layers_.push_back(&list); }
+void RenderSystem::remove_contributor(const FrameContributor& contributor) {
+  contributors_.erase(std::remove(contributors_.begin(), contributors_.end(), &contributor),
+                      contributors_.end());
+}
+
+void RenderSystem::add_ui_layer(const ui::UiDrawList& list) {
+  ui_layers_.push_back(&list);
+}
 
 void RenderSystem::remove_ui_layer(const ui::UiDrawList& list) {
   ui_layers_.erase(std::remove(ui_layers_.begin(), ui_layers_.end(), &list), ui_layers_.end());

@@ -20,8 +20,8 @@ enum class TextureWrap {
 struct Texture {
   Image image;
   TextureWrap wrap = TextureWrap::repeat;
-  bool smooth = true;   // linear filtering; false for crisp pixel art
-  bool mipmaps = true;  // smaller copies for distant surfaces; the quality texture limit skips the largest
+  bool smooth = true;     // linear filtering; false for crisp pixel art
+  bool mipmaps = true;    // smaller copies for distant surfaces; the quality texture limit skips the largest
   ResourceSerial serial;  // identifies this data to the GPU renderer
 
   // A texture of a PNG or JPEG file; nullopt with `error` when the file is not a usable picture.

@@ -59,7 +59,8 @@ StepOutcome expect_pref(const ScenarioStep& step) {
                                                              ? std::to_string(store.get_int(w[2]))
                                                              : number_text(store.get_float(w[2]))));
   }
-  if (w.size() != 5 || w[3] != "==") return StepOutcome::fail("expected: expect pref KEY == VALUE | expect pref KEY absent");
+  if (w.size() != 5 || w[3] != "==")
+    return StepOutcome::fail("expected: expect pref KEY == VALUE | expect pref KEY absent");
   const auto type = store.type_of(w[2]);
   if (!type) return StepOutcome::fail("found no key '" + w[2] + "'");
   if (*type == prefs::PrefType::int32) {
@@ -70,17 +71,20 @@ StepOutcome expect_pref(const ScenarioStep& step) {
   }
   const auto wanted = parse_float(w[4]);
   const float found = store.get_float(w[2]);
-  if (wanted && std::fabs(*wanted - found) <= 1e-6f * std::max(1.0f, std::fabs(*wanted))) return StepOutcome::pass();
+  if (wanted && std::fabs(*wanted - found) <= 1e-6f * std::max(1.0f, std::fabs(*wanted)))
+    return StepOutcome::pass();
   return StepOutcome::fail("found the float " + number_text(found));
 }
 
 StepOutcome expect_log(const ScenarioStep& step, bool wanted) {
-  if (step.words.size() != 3) return StepOutcome::fail("expected: expect log \"TEXT\" | expect no-log \"TEXT\"");
+  if (step.words.size() != 3)
+    return StepOutcome::fail("expected: expect log \"TEXT\" | expect no-log \"TEXT\"");
   const bool found = engine::Log::contains(step.words[2]);
   if (found == wanted) return StepOutcome::pass();
   if (found) return StepOutcome::fail("found the line in the log");
   std::string last = "the log holds " + std::to_string(engine::Log::captured().size()) + " lines";
-  if (!engine::Log::captured().empty()) last += "; the last is \"" + engine::Log::captured().back().text + "\"";
+  if (!engine::Log::captured().empty())
+    last += "; the last is \"" + engine::Log::captured().back().text + "\"";
   return StepOutcome::fail("no such line: " + last);
 }
 
@@ -91,14 +95,16 @@ StepOutcome expect_active(ScenarioContext& context, const ScenarioStep& step) {
   const GameObject* object = context.find_object(step.words[2], why);
   if (object == nullptr) return StepOutcome::fail(why);
   if (object->active_in_hierarchy() == *wanted) return StepOutcome::pass();
-  return StepOutcome::fail(std::string("found it ") + (object->active_in_hierarchy() ? "active" : "inactive") +
+  return StepOutcome::fail(std::string("found it ") +
+                           (object->active_in_hierarchy() ? "active" : "inactive") +
                            (object->active_self() ? "" : " (its own flag is off)"));
 }
 
 StepOutcome expect_position(ScenarioContext& context, const ScenarioStep& step) {
   const auto& w = step.words;
   const bool with_tolerance = w.size() == 8 && w[6] == "within";
-  if (w.size() != 6 && !with_tolerance) return StepOutcome::fail("expected: expect position SELECTOR X Y Z [within D]");
+  if (w.size() != 6 && !with_tolerance)
+    return StepOutcome::fail("expected: expect position SELECTOR X Y Z [within D]");
   const auto x = parse_float(w[3]);
   const auto y = parse_float(w[4]);
   const auto z = parse_float(w[5]);
@@ -116,7 +122,8 @@ StepOutcome expect_position(ScenarioContext& context, const ScenarioStep& step) 
 StepOutcome expect_field(ScenarioContext& context, const ScenarioStep& step) {
   std::string why;
   const auto member = step.words.size() >= 3 ? context.parse_member(step.words[2], why) : std::nullopt;
-  if (!member) return StepOutcome::fail(why.empty() ? "expected: expect field Type.field [on SELECTOR] == JSON" : why);
+  if (!member)
+    return StepOutcome::fail(why.empty() ? "expected: expect field Type.field [on SELECTOR] == JSON" : why);
   const MemberTarget target = read_member_target(step, 2);
   if (step.words.size() <= target.next + 1 || step.words[target.next] != "==") {
     return StepOutcome::fail("expected: expect field Type.field [on SELECTOR] == JSON");
@@ -135,7 +142,8 @@ StepOutcome expect_field(ScenarioContext& context, const ScenarioStep& step) {
 StepOutcome expect_count(ScenarioContext& context, const ScenarioStep& step) {
   const auto& w = step.words;
   const auto wanted = w.size() == 5 ? parse_integer(w[4]) : std::nullopt;
-  if (!wanted || (w[2] != "type" && w[2] != "tag")) return StepOutcome::fail("expected: expect count type|tag NAME N");
+  if (!wanted || (w[2] != "type" && w[2] != "tag"))
+    return StepOutcome::fail("expected: expect count type|tag NAME N");
   std::int64_t found = 0;
   if (w[2] == "tag") {
     found = static_cast<std::int64_t>(context.world().count_with_tag(w[3]));
@@ -166,7 +174,8 @@ StepOutcome expect(ScenarioContext& context, const ScenarioStep& step) {
   if (what == "time-scale" && w.size() == 3) {
     const auto wanted = parse_float(w[2]);
     const float found = context.world().clock().time_scale();
-    if (wanted && std::fabs(*wanted - found) <= 1e-7f + 1e-5f * std::fabs(*wanted)) return StepOutcome::pass();
+    if (wanted && std::fabs(*wanted - found) <= 1e-7f + 1e-5f * std::fabs(*wanted))
+      return StepOutcome::pass();
     return StepOutcome::fail("found " + number_text(found));
   }
   if (what == "scene" && w.size() == 3) {
@@ -179,6 +188,8 @@ StepOutcome expect(ScenarioContext& context, const ScenarioStep& step) {
 
 }  // namespace
 
-void add_expect_steps(ScenarioSteps& steps) { steps.add("expect", expect); }
+void add_expect_steps(ScenarioSteps& steps) {
+  steps.add("expect", expect);
+}
 
 }  // namespace hm::scenario

@@ -61,7 +61,8 @@ constexpr std::array<std::pair<std::string_view, GamepadAxis>, 6> kPadAxes{{
 }};
 
 template <class Code, std::size_t N>
-std::optional<Code> find_code(const std::array<std::pair<std::string_view, Code>, N>& table, std::string_view name) {
+std::optional<Code> find_code(const std::array<std::pair<std::string_view, Code>, N>& table,
+                              std::string_view name) {
   for (const auto& [entry_name, code] : table) {
     if (entry_name == name) return code;
   }
@@ -113,7 +114,8 @@ StepHandler button_step(bool press) {
     std::string why;
     input::ScriptedInputSource* source = scripted_source(why);
     if (source == nullptr) return StepOutcome::fail(why);
-    if (step.words.size() != 2) return StepOutcome::fail("expected: " + step.words[0] + " KEY | mouse:BUTTON | pad:BUTTON");
+    if (step.words.size() != 2)
+      return StepOutcome::fail("expected: " + step.words[0] + " KEY | mouse:BUTTON | pad:BUTTON");
     if (!press && step.words[1] == "all") {
       source->release_all();
       return StepOutcome::pass();
@@ -137,7 +139,9 @@ void add_input_steps(ScenarioSteps& steps) {
     if (source == nullptr) return StepOutcome::fail(why);
     const auto axis = step.words.size() == 3 ? find_code(kPadAxes, step.words[1]) : std::nullopt;
     const auto value = step.words.size() == 3 ? parse_float(step.words[2]) : std::nullopt;
-    if (!axis || !value) return StepOutcome::fail("expected: axis left_x|left_y|right_x|right_y|left_trigger|right_trigger VALUE");
+    if (!axis || !value)
+      return StepOutcome::fail(
+          "expected: axis left_x|left_y|right_x|right_y|left_trigger|right_trigger VALUE");
     source->set_gamepad_axis(*axis, *value);
     return StepOutcome::pass();
   });

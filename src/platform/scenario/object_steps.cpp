@@ -58,8 +58,8 @@ std::optional<Value> read_argument(const ScenarioContext& context, ValueKind kin
         why = "'" + word->substr(0, at) + "' is not a registered type";
         return std::nullopt;
       }
-      Component* component =
-          context.find_component(*type, at == std::string::npos ? std::string_view() : std::string_view(*word).substr(at + 1), why);
+      Component* component = context.find_component(
+          *type, at == std::string::npos ? std::string_view() : std::string_view(*word).substr(at + 1), why);
       if (component == nullptr) return std::nullopt;
       return Value(engine::Handle<Component>(component));
     }
@@ -73,11 +73,13 @@ std::optional<Value> read_argument(const ScenarioContext& context, ValueKind kin
 StepOutcome call(ScenarioContext& context, const ScenarioStep& step) {
   std::string why;
   const auto member = step.words.size() >= 2 ? context.parse_member(step.words[1], why) : std::nullopt;
-  if (!member) return StepOutcome::fail(why.empty() ? "expected: call Type.Operation [on SELECTOR] [ARGUMENT]" : why);
+  if (!member)
+    return StepOutcome::fail(why.empty() ? "expected: call Type.Operation [on SELECTOR] [ARGUMENT]" : why);
   const MemberTarget target = read_member_target(step, 1);
   if (step.words.size() > target.next + 1) return StepOutcome::fail("a call takes at most one argument");
   const engine::OperationInfo* op = member->type->find_operation(member->name);
-  if (op == nullptr) return StepOutcome::fail(member->type->name + " has no operation '" + member->name + "'");
+  if (op == nullptr)
+    return StepOutcome::fail(member->type->name + " has no operation '" + member->name + "'");
   const std::string* word = step.words.size() > target.next ? &step.words[target.next] : nullptr;
   const auto argument = read_argument(context, op->argument, word, why);
   if (!argument) return StepOutcome::fail(why);
@@ -96,7 +98,8 @@ StepOutcome fire(ScenarioContext& context, const ScenarioStep& step) {
   if (!member) return StepOutcome::fail(why.empty() ? "expected: fire Type.field [on SELECTOR]" : why);
   const MemberTarget target = read_member_target(step, 1);
   const engine::FieldInfo* field = member->type->find_field(member->name);
-  if (field == nullptr || !field->ops.fire) return StepOutcome::fail(member->type->name + " has no binding field '" + member->name + "'");
+  if (field == nullptr || !field->ops.fire)
+    return StepOutcome::fail(member->type->name + " has no binding field '" + member->name + "'");
   Component* component = context.find_component(*member->type, target.selector, why);
   if (component == nullptr) return StepOutcome::fail(why);
   field->ops.fire(*component);
@@ -116,7 +119,8 @@ StepOutcome set(ScenarioContext& context, const ScenarioStep& step) {
   if (component == nullptr) return StepOutcome::fail(why);
   WorldFieldContext reader(context);
   if (!field->ops.read(*component, value, reader)) {
-    return StepOutcome::fail(reader.problem().empty() ? "the value does not fit the field" : reader.problem());
+    return StepOutcome::fail(reader.problem().empty() ? "the value does not fit the field"
+                                                      : reader.problem());
   }
   return StepOutcome::pass();
 }

@@ -23,7 +23,8 @@ void add_prefs_steps(ScenarioSteps& steps) {
     }
     if (w.size() == 4 && w[1] == "set-int") {
       const auto value = parse_integer(w[3]);
-      if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max()) {
+      if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+          *value > std::numeric_limits<std::int32_t>::max()) {
         return StepOutcome::fail("'" + w[3] + "' is not a 32-bit whole number");
       }
       store.set_int(w[2], static_cast<std::int32_t>(*value));
@@ -35,7 +36,8 @@ void add_prefs_steps(ScenarioSteps& steps) {
       store.set_float(w[2], *value);
       return StepOutcome::pass();
     }
-    return StepOutcome::fail("expected: prefs clear | prefs delete KEY | prefs set-int KEY N | prefs set-float KEY X");
+    return StepOutcome::fail(
+        "expected: prefs clear | prefs delete KEY | prefs set-int KEY N | prefs set-float KEY X");
   });
 }
 

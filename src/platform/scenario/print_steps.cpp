@@ -21,11 +21,12 @@ using engine::GameObject;
 void print_object(const GameObject& object, int depth) {
   const engine::Vec3 p = object.transform().position();
   std::printf("%*s%s [tag %s, %s] at %g %g %g:", depth * 2, "", object.name().c_str(), object.tag().c_str(),
-              object.active_self() ? "active" : "inactive", static_cast<double>(p.x), static_cast<double>(p.y),
-              static_cast<double>(p.z));
+              object.active_self() ? "active" : "inactive", static_cast<double>(p.x),
+              static_cast<double>(p.y), static_cast<double>(p.z));
   for (const auto& component : object.components()) {
     const engine::TypeInfo* info = component->type_info();
-    std::printf(" %s%s", info != nullptr ? info->name.c_str() : "?", component->enabled() ? "" : "(disabled)");
+    std::printf(" %s%s", info != nullptr ? info->name.c_str() : "?",
+                component->enabled() ? "" : "(disabled)");
   }
   std::printf("\n");
   for (std::size_t i = 0; i < object.transform().child_count(); ++i) {
@@ -38,7 +39,8 @@ StepOutcome print(ScenarioContext& context, const ScenarioStep& step) {
   const std::string what = w.size() >= 2 ? w[1] : std::string();
   if (what == "prefs") {
     const prefs::PreferenceStore& store = prefs::PreferenceStore::current();
-    const std::vector<std::string> keys = w.size() >= 3 ? std::vector<std::string>(w.begin() + 2, w.end()) : store.keys();
+    const std::vector<std::string> keys =
+        w.size() >= 3 ? std::vector<std::string>(w.begin() + 2, w.end()) : store.keys();
     for (const std::string& key : keys) {
       const auto type = store.type_of(key);
       if (!type) {
@@ -59,7 +61,8 @@ StepOutcome print(ScenarioContext& context, const ScenarioStep& step) {
     return StepOutcome::pass();
   }
   if (what == "objects" && w.size() == 2) {
-    std::printf("scene '%s', %zu objects\n", context.world().active_scene_name().c_str(), context.world().object_count());
+    std::printf("scene '%s', %zu objects\n", context.world().active_scene_name().c_str(),
+                context.world().object_count());
     for (const GameObject* object : context.world().all_objects()) {
       if (!object->transform().parent()) print_object(*object, 1);
     }

@@ -58,7 +58,8 @@ GameObject* ScenarioContext::find_object(std::string_view selector, std::string&
   return nullptr;
 }
 
-std::optional<ScenarioContext::Member> ScenarioContext::parse_member(std::string_view word, std::string& why) const {
+std::optional<ScenarioContext::Member> ScenarioContext::parse_member(std::string_view word,
+                                                                     std::string& why) const {
   const std::size_t dot = word.find('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == word.size()) {
     why = "expected Type.member, not '" + std::string(word) + "'";

@@ -27,7 +27,7 @@ class ScenarioContext {
 
   engine::World& world() const { return world_; }
   ScenarioSceneProvider& scenes() const { return scenes_; }
-  float frame_seconds() const { return frame_seconds_; }              // unscaled seconds per frame
+  float frame_seconds() const { return frame_seconds_; }  // unscaled seconds per frame
   const std::filesystem::path& script_folder() const { return folder_; }
 
   // Runs `count` frames.
@@ -43,7 +43,8 @@ class ScenarioContext {
   std::optional<Member> parse_member(std::string_view word, std::string& why) const;
   // The component of `type` on the object selected by `selector`, or the first active one of the type
   // when `selector` is empty; null with `why` set.
-  engine::Component* find_component(const engine::TypeInfo& type, std::string_view selector, std::string& why) const;
+  engine::Component* find_component(const engine::TypeInfo& type, std::string_view selector,
+                                    std::string& why) const;
 
  private:
   engine::World& world_;

@@ -32,8 +32,8 @@ int run_scenario(engine::World& world, engine::SceneProvider* game_scenes, const
   for (const ScenarioStep& step : script->steps) {
     const StepOutcome outcome = (*steps.find(step.words.front()))(context, step);
     if (!outcome.passed) {
-      std::fprintf(stderr, "scenario %s:%d: FAILED: %s\n  %s\n", file.string().c_str(), step.line, step.text.c_str(),
-                   outcome.message.c_str());
+      std::fprintf(stderr, "scenario %s:%d: FAILED: %s\n  %s\n", file.string().c_str(), step.line,
+                   step.text.c_str(), outcome.message.c_str());
       result = kScenarioFailed;
       break;
     }

@@ -26,8 +26,10 @@ bool ScenarioSceneProvider::stand_in(const std::string_view name, const std::fil
 }
 
 std::optional<std::string> ScenarioSceneProvider::file_of(const std::string& canonical_name) const {
-  if (const auto it = stand_ins_.find(canonical_name); it != stand_ins_.end()) return it->second.generic_string();
-  if (std::string_view(canonical_name).starts_with(kFilePrefix)) return canonical_name.substr(kFilePrefix.size());
+  if (const auto it = stand_ins_.find(canonical_name); it != stand_ins_.end())
+    return it->second.generic_string();
+  if (std::string_view(canonical_name).starts_with(kFilePrefix))
+    return canonical_name.substr(kFilePrefix.size());
   return std::nullopt;
 }
 

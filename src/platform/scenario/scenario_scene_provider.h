@@ -38,7 +38,7 @@ class ScenarioSceneProvider final : public engine::SceneProvider {
 
   engine::SceneProvider* game_;
   std::map<std::string, std::filesystem::path> stand_ins_;  // canonical game name -> fixture file
-  std::optional<engine::SceneDescription> prepared_file_;  // the checked file scene, until built
+  std::optional<engine::SceneDescription> prepared_file_;   // the checked file scene, until built
   bool last_build_succeeded_ = false;
 };
 

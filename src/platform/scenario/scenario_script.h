@@ -11,10 +11,10 @@
 namespace hm::scenario {
 
 struct ScenarioStep {
-  int line = 0;                    // 1-based line number in the script
-  std::string text;                // the line as written, for failure reports
-  std::vector<std::string> words;  // words[0] is the verb
-  std::vector<std::size_t> starts; // where each word begins in `text`
+  int line = 0;                     // 1-based line number in the script
+  std::string text;                 // the line as written, for failure reports
+  std::vector<std::string> words;   // words[0] is the verb
+  std::vector<std::size_t> starts;  // where each word begins in `text`
 
   // The rest of the line from word `index` on, as written (JSON values keep their spaces).
   std::string_view rest_from(std::size_t index) const;

@@ -17,7 +17,9 @@ ScenarioSteps::ScenarioSteps() {
   add_ui_steps(*this);
 }
 
-void ScenarioSteps::add(std::string verb, StepHandler handler) { handlers_[std::move(verb)] = std::move(handler); }
+void ScenarioSteps::add(std::string verb, StepHandler handler) {
+  handlers_[std::move(verb)] = std::move(handler);
+}
 
 const StepHandler* ScenarioSteps::find(std::string_view verb) const {
   auto it = handlers_.find(verb);

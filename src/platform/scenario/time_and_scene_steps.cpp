@@ -59,8 +59,10 @@ void add_time_and_scene_steps(ScenarioSteps& steps) {
 
   steps.add("scene", [](ScenarioContext& context, const ScenarioStep& step) {
     if (step.words.size() != 2) return StepOutcome::fail("expected: scene NAME");
-    if (!context.world().load_scene_now(step.words[1])) return StepOutcome::fail("'" + step.words[1] + "' is not a known scene");
-    if (!context.scenes().last_build_succeeded()) return StepOutcome::fail("the scene '" + step.words[1] + "' was refused (see the log)");
+    if (!context.world().load_scene_now(step.words[1]))
+      return StepOutcome::fail("'" + step.words[1] + "' is not a known scene");
+    if (!context.scenes().last_build_succeeded())
+      return StepOutcome::fail("the scene '" + step.words[1] + "' was refused (see the log)");
     return StepOutcome::pass();
   });
 

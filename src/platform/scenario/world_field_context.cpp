@@ -18,7 +18,8 @@ engine::ObjectHandle WorldFieldContext::resolve_object(const Json& reference) {
   return object != nullptr ? object->handle() : engine::ObjectHandle();
 }
 
-engine::Handle<engine::Component> WorldFieldContext::resolve_component(const Json& reference, engine::TypeKey wanted) {
+engine::Handle<engine::Component> WorldFieldContext::resolve_component(const Json& reference,
+                                                                       engine::TypeKey wanted) {
   const engine::TypeInfo* type = engine::Registry::instance().find(wanted);
   if (reference.is_object() && reference.contains("component") && reference["component"].is_string()) {
     type = engine::Registry::instance().find(reference["component"].get<std::string>());
@@ -48,7 +49,8 @@ engine::ObjectHandle WorldFieldContext::resolve_template(const Json& reference) 
   return resolve_object(reference);
 }
 
-std::optional<engine::LoadedAsset> WorldFieldContext::resolve_asset(const Json& reference, engine::TypeKey kind) {
+std::optional<engine::LoadedAsset> WorldFieldContext::resolve_asset(const Json& reference,
+                                                                    engine::TypeKey kind) {
   if (!reference.is_object() || !reference.contains("asset") || !reference["asset"].is_string()) {
     error("an asset is written {\"asset\": \"path\"}");
     return std::nullopt;

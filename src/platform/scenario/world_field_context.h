@@ -15,9 +15,11 @@ class WorldFieldContext final : public engine::FieldReadContext {
   explicit WorldFieldContext(const ScenarioContext& context) : context_(context) {}
 
   engine::ObjectHandle resolve_object(const engine::Json& reference) override;
-  engine::Handle<engine::Component> resolve_component(const engine::Json& reference, engine::TypeKey wanted) override;
+  engine::Handle<engine::Component> resolve_component(const engine::Json& reference,
+                                                      engine::TypeKey wanted) override;
   engine::ObjectHandle resolve_template(const engine::Json& reference) override;
-  std::optional<engine::LoadedAsset> resolve_asset(const engine::Json& reference, engine::TypeKey kind) override;
+  std::optional<engine::LoadedAsset> resolve_asset(const engine::Json& reference,
+                                                   engine::TypeKey kind) override;
   void error(std::string_view message) override;
 
   const std::string& problem() const { return problem_; }  // the first problem, empty when none
