@@ -3,11 +3,13 @@
 #include "level/GameReferences.h"
 #include "level/PlayerReferences.h"
 #include "platform/animation/animator.h"
+#include "platform/engine/world.h"
 #include "platform/fps/fps_hooks.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ui/DisableUiAfterSomeTIme.h"
+#include "ui/FPS_MainMenu1.h"
 #include "ui/GamePlayHud.h"
 #include "ui/MoveUiElemetToCorners.h"
 #include "ui/OnEnablePauseMenu.h"
@@ -131,7 +133,39 @@ void register_game_ui_types(engine::Registry& registry) {
       .field("goldBarImages", &MoveUiElemetToCorners::goldBarImages)
       .operation("StartMove", &MoveUiElemetToCorners::StartMove);
 
+  registry.component<FPS_MainMenu1>("FPS_MainMenu1")
+      .field("useMainMenu", &FPS_MainMenu1::useMainMenu)
+      .field("scaleWithScreenSize", &FPS_MainMenu1::scaleWithScreenSize)
+      .field("NpcGroups", &FPS_MainMenu1::NpcGroups)
+      .field("font", &FPS_MainMenu1::font)
+      .field("GuiTint", &FPS_MainMenu1::GuiTint)
+      .field("btnTextColor", &FPS_MainMenu1::btnTextColor)
+      .field("btnActiveTextColor", &FPS_MainMenu1::btnActiveTextColor)
+      .field("fontSizeScaled", &FPS_MainMenu1::fontSizeScaled)
+      .field("titleFontSizeScaled", &FPS_MainMenu1::titleFontSizeScaled)
+      .field("fontSize", &FPS_MainMenu1::fontSize)
+      .field("titleFontSize", &FPS_MainMenu1::titleFontSize)
+      .field("menuPosV", &FPS_MainMenu1::menuPosV)
+      .field("menuPosH", &FPS_MainMenu1::menuPosH)
+      .field("buttonHeight", &FPS_MainMenu1::buttonHeight)
+      .field("buttonWidth", &FPS_MainMenu1::buttonWidth)
+      .field("buttonHeightScaled", &FPS_MainMenu1::buttonHeightScaled)
+      .field("buttonWidthScaled", &FPS_MainMenu1::buttonWidthScaled)
+      .field("buttonSpacing", &FPS_MainMenu1::buttonSpacing)
+      .field("buttonClickFx", &FPS_MainMenu1::buttonClickFx)
+      .field("buttonFxVol", &FPS_MainMenu1::buttonFxVol)
+      .field("invulClickFx", &FPS_MainMenu1::invulClickFx)
+      .field("invulFxVol", &FPS_MainMenu1::invulFxVol)
+      .field("giveAllClickFx", &FPS_MainMenu1::giveAllClickFx)
+      .field("giveAllFxVol", &FPS_MainMenu1::giveAllFxVol)
+      .field("beepClickFx", &FPS_MainMenu1::beepClickFx)
+      .field("beepFxVol", &FPS_MainMenu1::beepFxVol);
+
   fps::game_hooks().hud = []() -> fps::HudHook* { return GameReferences::_GamePlayHud(); };
+  fps::game_hooks().pause_menu = []() -> engine::Component* {
+    return engine::World::has_current() ? engine::World::current().find_first_of_type<FPS_MainMenu1>()
+                                        : nullptr;
+  };
 }
 
 }  // namespace hm::game
