@@ -2,6 +2,7 @@
 
 #include "ads/ads_types.h"
 #include "combat/combat_types.h"
+#include "environment/environment_types.h"
 #include "inventory/inventory_types.h"
 #include "level/level_types.h"
 #include "platform/adservices/ad_services_system.h"
@@ -48,6 +49,7 @@ void register_all_types(engine::Registry& registry) {
   game::register_ads_types(registry);
   game::register_combat_types(registry);
   game::register_inventory_types(registry);
+  game::register_environment_types(registry);
 }
 
 std::string_view preference_option(const CommandLine& line) {
