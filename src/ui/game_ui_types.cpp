@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "ui/DisableUiAfterSomeTIme.h"
 #include "ui/FPS_MainMenu1.h"
+#include "ui/FX.h"
 #include "ui/GamePlayHud.h"
 #include "ui/MoveUiElemetToCorners.h"
 #include "ui/OnEnablePauseMenu.h"
@@ -160,6 +161,8 @@ void register_game_ui_types(engine::Registry& registry) {
       .field("giveAllFxVol", &FPS_MainMenu1::giveAllFxVol)
       .field("beepClickFx", &FPS_MainMenu1::beepClickFx)
       .field("beepFxVol", &FPS_MainMenu1::beepFxVol);
+
+  registry.component<FX>("FX").field("fx", &FX::fx);
 
   fps::game_hooks().hud = []() -> fps::HudHook* { return GameReferences::_GamePlayHud(); };
   fps::game_hooks().pause_menu = []() -> engine::Component* {
