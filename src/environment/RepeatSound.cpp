@@ -1,0 +1,22 @@
+#include "environment/RepeatSound.h"
+
+#include "platform/engine/game_object.h"
+
+namespace hm::game {
+
+namespace {
+constexpr float kFirstPlaySeconds = 1.5f;
+}  // namespace
+
+void RepeatSound::start() {
+  if (!attachedAudioSource)
+    attachedAudioSource =
+        engine::Handle<audio::AudioSource>(game_object().get_component<audio::AudioSource>());
+  invoke_repeating("RepeatPlay", kFirstPlaySeconds, repeatTime);
+}
+
+void RepeatSound::RepeatPlay() {
+  if (audio::AudioSource* source = attachedAudioSource.get()) source->play();
+}
+
+}  // namespace hm::game
