@@ -120,7 +120,7 @@ void FPS_MainMenu1::show_stored_game_type() {
   int type = prefs::PreferenceStore::current().get_int(PrefKeys::GameType, 0);
   if (type < 0 || type >= kGameTypeCount) {
     engine::Log::warning("FPS_MainMenu1: stored game type " + std::to_string(type) +
-                         " is not one; playing the story");
+                         " names no game type; playing the story");
     type = static_cast<int>(GameType::story);
   }
   for (const engine::ObjectHandle& group : NpcGroups) {

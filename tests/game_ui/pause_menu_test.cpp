@@ -97,6 +97,10 @@ TEST_P(StoredGameType, ShowsOnlyItsNpcGroup) {
     EXPECT_EQ(group_shown(group), std::string_view(group) == c.shown) << group;
   }
   EXPECT_FALSE(menu().npcGoupsNull);
+  const bool known = c.stored >= 0 && c.stored <= 2;
+  EXPECT_EQ(engine::Log::contains("FPS_MainMenu1: stored game type " + std::to_string(c.stored) +
+                                  " names no game type; playing the story"),
+            !known);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, StoredGameType,
