@@ -1,6 +1,8 @@
 #include "inventory/inventory_types.h"
 
 #include "inventory/InstantiatingObjects.h"
+#include "inventory/WeaponAssigner.h"
+#include "platform/ui/image.h"
 
 namespace hm::game {
 
@@ -17,6 +19,24 @@ void register_inventory_types(engine::Registry& registry) {
       .field("Money", &InstantiatingObjects::Money)
       .field("Gernades", &InstantiatingObjects::Gernades)
       .field("force", &InstantiatingObjects::force);
+
+  // myTransform is the assigner's own placement, cached on the first frame, so it is no scene field.
+  registry.component<WeaponAssigner>("WeaponAssigner")
+      .field("weaponObj", &WeaponAssigner::weaponObj)
+      .field("weaponNumber", &WeaponAssigner::weaponNumber)
+      .field("weaponToDrop", &WeaponAssigner::weaponToDrop)
+      .field("removeOnUse", &WeaponAssigner::removeOnUse)
+      .field("removeTime", &WeaponAssigner::removeTime)
+      .field("startTime", &WeaponAssigner::startTime)
+      .field("pickupSound", &WeaponAssigner::pickupSound)
+      .field("fullSound", &WeaponAssigner::fullSound)
+      .field("weaponPickupReticle", &WeaponAssigner::weaponPickupReticle)
+      .field("cont", &WeaponAssigner::cont)
+      .operation("AssignWeaponToPlayer", &WeaponAssigner::AssignWeaponToPlayer)
+      .operation("PickUpItem", &WeaponAssigner::PickUpItem)
+      .operation("RemovePickup", &WeaponAssigner::RemovePickup)
+      .operation("FreePooledObjects", &WeaponAssigner::FreePooledObjects)
+      .operation("DestroyWeapon", &WeaponAssigner::DestroyWeapon);
 }
 
 }  // namespace hm::game
