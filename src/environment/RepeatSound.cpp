@@ -9,9 +9,10 @@ constexpr float kFirstPlaySeconds = 1.5f;
 }  // namespace
 
 void RepeatSound::start() {
-  if (!attachedAudioSource)
+  if (!attachedAudioSource) {
     attachedAudioSource =
         engine::Handle<audio::AudioSource>(game_object().get_component<audio::AudioSource>());
+  }
   invoke_repeating("RepeatPlay", kFirstPlaySeconds, repeatTime);
 }
 
