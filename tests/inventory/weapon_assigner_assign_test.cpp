@@ -7,6 +7,7 @@
 #include <string>
 
 #include "inventory/weapon_assigner_fixture.h"
+#include "platform/engine/scene_file_loader.h"
 #include "progress/pref_keys.h"
 #include "ui/GamePlayHud.h"
 #include "ui/UI_Controller.h"
@@ -102,6 +103,24 @@ TEST_F(WeaponAssignment, AtLevelStartTheHudRestoresTheRememberedWeaponsAndAssign
   EXPECT_EQ(store.get_int(PrefKeys::FirstPriorityWeaponNumber), 3);
   EXPECT_EQ(store.get_int(PrefKeys::SecondPriorityWeaponNumber), 1);
   EXPECT_EQ(store.get_int(PrefKeys::Selected_Weapon), 3);
+}
+
+TEST_F(WeaponAssignment, ASceneConfiguredAssignerRemembersIntoTheSlotItsCountNames) {
+  make_inventory(3, {}, 4, 0);
+  ASSERT_TRUE(engine::load_scene_file(world, "tests/fixtures/inventory/weapon_in_level.json",
+                                      "weapon_in_level.json"));
+  frame();
+  auto* assigner = world.find_first_of_type<WeaponAssigner>();
+  ASSERT_NE(assigner, nullptr);
+  EXPECT_EQ(assigner->weaponObj.get(), &weapon(2).game_object());
+  EXPECT_EQ(assigner->weaponToDrop, 1);
+  EXPECT_FLOAT_EQ(assigner->removeTime, 3.0f);
+
+  assigner->AssignWeaponToPlayer(1);
+  EXPECT_EQ(store.get_int(PrefKeys::ThirdPriorityWeaponNumber), 1);
+  EXPECT_EQ(assigner->cont, 0);
+  EXPECT_TRUE(weapon(1).owned);
+  EXPECT_TRUE(weapon(1).duplicate_on_drop);
 }
 
 }  // namespace

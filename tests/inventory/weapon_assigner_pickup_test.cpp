@@ -7,6 +7,7 @@
 
 #include "inventory/weapon_assigner_fixture.h"
 #include "platform/fps/arrow.h"
+#include "platform/fps/player_use.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -169,14 +170,23 @@ TEST_F(WeaponPickupRules, MissingSoundsAreSkippedAndTheHandOverStillHappens) {
   EXPECT_FALSE(pickup);
 }
 
-TEST_F(WeaponPickupRules, TheUseActionsMessageFromTheUsableColliderReachesTheAssigner) {
+TEST_F(WeaponPickupRules, ThePlayersUseRayOnTheUsableColliderHandsTheWeaponOver) {
   make_inventory(3, {0}, 4, 0);
   WeaponAssigner& assigner = make_assigner(2, true);
-  frame();
+  const ObjectHandle pickup = assigner.game_object().handle();
   GameObject* collider = assigner.game_object().transform().child(0);
   ASSERT_NE(collider, nullptr);
-  world.send_message_upwards(*collider, "PickUpItem");
+  collider->add_component<physics::BoxCollider>();
+  assigner.game_object().transform().set_position({0.0f, 0.0f, 1.5f});
+  GameObject& player = world.create_object("Player");
+  player.set_layer(8);
+  auto& use = player.add_component<fps::PlayerUse>();
+  frame();
+
+  EXPECT_TRUE(use.use());
   EXPECT_TRUE(weapon(2).owned);
+  frame();
+  EXPECT_FALSE(pickup);
 }
 
 TEST_F(WeaponPickupRules, ArrowsStuckInAOneShotPickupFallFreeAndOutliveIt) {
