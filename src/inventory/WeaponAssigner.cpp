@@ -58,7 +58,11 @@ void WeaponAssigner::start() {
 
 void WeaponAssigner::AssignWeaponToPlayer(const int weaponNo) {
   const fps::WeaponInventory* inventory = player_inventory();
-  if (inventory == nullptr || inventory->slot_of(weaponNo) < 0) {
+  if (inventory == nullptr) {
+    engine::Log::error("WeaponAssigner: the main camera carries no weapon inventory; nothing is assigned");
+    return;
+  }
+  if (inventory->slot_of(weaponNo) < 0) {
     // Remembering a number no weapon carries would overwrite a weapon the player really has.
     engine::Log::error("WeaponAssigner: no weapon numbered " + std::to_string(weaponNo) +
                        " in the player's inventory; nothing is assigned");

@@ -68,6 +68,8 @@ TEST_F(WeaponAssignment, WithoutAMainCameraNothingIsHandedOverOrRemembered) {
   frame();
   assigner.AssignWeaponToPlayer(1);
   assigner.PickUpItem();
+  EXPECT_TRUE(engine::Log::contains(
+      "WeaponAssigner: the main camera carries no weapon inventory; nothing is assigned"));
   EXPECT_FALSE(store.has_key(PrefKeys::Selected_Weapon));
   EXPECT_TRUE(assigner.game_object().active_self());
 }
