@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class LightmapGroups : public ::testing::Test {
 
   static std::vector<Asset<Texture>> maps(int count) {
     std::vector<Asset<Texture>> out;
+    out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
       out.emplace_back("maps/" + std::to_string(i) + ".png", std::make_shared<Texture>());
     return out;
@@ -55,10 +57,10 @@ class LightmapGroups : public ::testing::Test {
 
   // A group on a template, cloned as a level is, so that its creation sees its scene-data fields.
   template <class Group>
-  GameObject* clone_group(std::vector<RendererInfo> records, int lightmaps) {
+  GameObject* clone_group(const std::vector<RendererInfo>& records, int lightmaps) {
     GameObject& source = world.create_template("Group");
     auto& group = source.add_component<Group>();
-    group.J_renderer = std::move(records);
+    group.J_renderer = records;
     group.J_Lightmap = maps(lightmaps);
     return world.clone(source);
   }
