@@ -81,6 +81,17 @@ input::ScriptedInputSource* scripted_source(std::string& why) {
   return source;
 }
 
+// A step that plays the run's scripted source; it fails, saying why, when the run has none.
+template <class Play>
+StepHandler device_step(Play play) {
+  return [play](ScenarioContext&, const ScenarioStep& step) {
+    std::string why;
+    input::ScriptedInputSource* source = scripted_source(why);
+    if (source == nullptr) return StepOutcome::fail(why);
+    return play(*source, step);
+  };
+}
+
 std::optional<engine::Vec2> read_point(const ScenarioStep& step, std::size_t first) {
   if (step.words.size() != first + 2) return std::nullopt;
   const auto x = parse_float(step.words[first]);
@@ -110,21 +121,18 @@ bool press_or_release(input::ScriptedInputSource& source, std::string_view name,
 }
 
 StepHandler button_step(bool press) {
-  return [press](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
+  return device_step([press](input::ScriptedInputSource& source, const ScenarioStep& step) {
     if (step.words.size() != 2)
       return StepOutcome::fail("expected: " + step.words[0] + " KEY | mouse:BUTTON | pad:BUTTON");
     if (!press && step.words[1] == "all") {
-      source->release_all();
+      source.release_all();
       return StepOutcome::pass();
     }
-    if (!press_or_release(*source, step.words[1], press)) {
+    if (!press_or_release(source, step.words[1], press)) {
       return StepOutcome::fail("'" + step.words[1] + "' is not a key, mouse:BUTTON or pad:BUTTON");
     }
     return StepOutcome::pass();
-  };
+  });
 }
 
 }  // namespace
@@ -133,78 +141,60 @@ void add_input_steps(ScenarioSteps& steps) {
   steps.add("press", button_step(true));
   steps.add("release", button_step(false));
 
-  steps.add("axis", [](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
-    const auto axis = step.words.size() == 3 ? find_code(kPadAxes, step.words[1]) : std::nullopt;
-    const auto value = step.words.size() == 3 ? parse_float(step.words[2]) : std::nullopt;
-    if (!axis || !value)
-      return StepOutcome::fail(
-          "expected: axis left_x|left_y|right_x|right_y|left_trigger|right_trigger VALUE");
-    source->set_gamepad_axis(*axis, *value);
-    return StepOutcome::pass();
-  });
+  steps.add("axis", device_step([](input::ScriptedInputSource& source, const ScenarioStep& step) {
+              const auto axis = step.words.size() == 3 ? find_code(kPadAxes, step.words[1]) : std::nullopt;
+              const auto value = step.words.size() == 3 ? parse_float(step.words[2]) : std::nullopt;
+              if (!axis || !value)
+                return StepOutcome::fail(
+                    "expected: axis left_x|left_y|right_x|right_y|left_trigger|right_trigger VALUE");
+              source.set_gamepad_axis(*axis, *value);
+              return StepOutcome::pass();
+            }));
 
-  steps.add("pointer", [](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
-    const auto point = read_point(step, 1);
-    if (!point) return StepOutcome::fail("expected: pointer X Y");
-    source->move_pointer_to(*point);
-    return StepOutcome::pass();
-  });
+  steps.add("pointer", device_step([](input::ScriptedInputSource& source, const ScenarioStep& step) {
+              const auto point = read_point(step, 1);
+              if (!point) return StepOutcome::fail("expected: pointer X Y");
+              source.move_pointer_to(*point);
+              return StepOutcome::pass();
+            }));
 
-  steps.add("pointer-by", [](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
-    const auto delta = read_point(step, 1);
-    if (!delta) return StepOutcome::fail("expected: pointer-by DX DY");
-    source->move_pointer_by(*delta);
-    return StepOutcome::pass();
-  });
+  steps.add("pointer-by", device_step([](input::ScriptedInputSource& source, const ScenarioStep& step) {
+              const auto delta = read_point(step, 1);
+              if (!delta) return StepOutcome::fail("expected: pointer-by DX DY");
+              source.move_pointer_by(*delta);
+              return StepOutcome::pass();
+            }));
 
-  steps.add("click", [](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
-    const auto point = read_point(step, 1);
-    if (!point) return StepOutcome::fail("expected: click X Y");
-    source->move_pointer_to(*point);
-    source->press(MouseButton::left);
-    source->release(MouseButton::left);
-    return StepOutcome::pass();
-  });
+  steps.add("click", device_step([](input::ScriptedInputSource& source, const ScenarioStep& step) {
+              const auto point = read_point(step, 1);
+              if (!point) return StepOutcome::fail("expected: click X Y");
+              source.move_pointer_to(*point);
+              source.press(MouseButton::left);
+              source.release(MouseButton::left);
+              return StepOutcome::pass();
+            }));
 
-  steps.add("scroll", [](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
-    const auto notches = step.words.size() == 2 ? parse_float(step.words[1]) : std::nullopt;
-    if (!notches) return StepOutcome::fail("expected: scroll Y");
-    source->scroll({0.0f, *notches});
-    return StepOutcome::pass();
-  });
+  steps.add("scroll", device_step([](input::ScriptedInputSource& source, const ScenarioStep& step) {
+              const auto notches = step.words.size() == 2 ? parse_float(step.words[1]) : std::nullopt;
+              if (!notches) return StepOutcome::fail("expected: scroll Y");
+              source.scroll({0.0f, *notches});
+              return StepOutcome::pass();
+            }));
 
-  steps.add("touch", [](ScenarioContext&, const ScenarioStep& step) {
-    std::string why;
-    input::ScriptedInputSource* source = scripted_source(why);
-    if (source == nullptr) return StepOutcome::fail(why);
-    const auto& w = step.words;
-    const auto id = w.size() == 5 ? parse_integer(w[2]) : std::nullopt;
-    const auto point = read_point(step, 3);
-    if (!id || !point || (w[1] != "begin" && w[1] != "move" && w[1] != "end")) {
-      return StepOutcome::fail("expected: touch begin|move|end ID X Y");
-    }
-    const std::int64_t finger = id.value_or(0);
-    const engine::Vec2 at = point.value_or(engine::Vec2{});
-    if (w[1] == "begin") source->touch_begin(finger, at);
-    if (w[1] == "move") source->touch_move(finger, at);
-    if (w[1] == "end") source->touch_end(finger, at);
-    return StepOutcome::pass();
-  });
+  steps.add("touch", device_step([](input::ScriptedInputSource& source, const ScenarioStep& step) {
+              const auto& w = step.words;
+              const auto id = w.size() == 5 ? parse_integer(w[2]) : std::nullopt;
+              const auto point = read_point(step, 3);
+              if (!id || !point || (w[1] != "begin" && w[1] != "move" && w[1] != "end")) {
+                return StepOutcome::fail("expected: touch begin|move|end ID X Y");
+              }
+              const std::int64_t finger = id.value_or(0);
+              const engine::Vec2 at = point.value_or(engine::Vec2{});
+              if (w[1] == "begin") source.touch_begin(finger, at);
+              if (w[1] == "move") source.touch_move(finger, at);
+              if (w[1] == "end") source.touch_end(finger, at);
+              return StepOutcome::pass();
+            }));
 }
 
 }  // namespace hm::scenario
