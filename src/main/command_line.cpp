@@ -86,6 +86,11 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       line.screenshot = text;
     } else if (arg == "--prefs") {
       if (!value(text)) return std::nullopt;
+      // An empty path would fall back to the player's real save, even for a test run.
+      if (text.empty()) {
+        error = "--prefs needs a file path (or \":memory:\"), not an empty text";
+        return std::nullopt;
+      }
       line.prefs = text;
     } else {
       error = "unknown argument \"" + arg + "\"";

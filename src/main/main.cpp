@@ -20,6 +20,8 @@
 #include "platform/engine/scene_catalog.h"
 #include "platform/engine/world.h"
 #include "platform/net/open_url_hook.h"
+#include "platform/prefs/file_ownership.h"
+#include "platform/prefs/preference_location.h"
 #include "platform/scenario/scenario_runner.h"
 
 namespace {
@@ -56,6 +58,14 @@ int main(int argc, char** argv) {
   if (line->help) {
     std::fputs(CommandLine::usage(), stdout);
     return 0;
+  }
+  if (line->prefs && *line->prefs != hm::prefs::kInMemoryOption) {
+    const std::string unusable = hm::prefs::unusable_save_path(*line->prefs);
+    if (!unusable.empty()) {
+      std::fprintf(stderr, "hollowmarch: --prefs names %s ('%s'), not a preference file\n", unusable.c_str(),
+                   line->prefs->c_str());
+      return 2;
+    }
   }
 
   hm::engine::AssetCache::instance().set_root(hm::engine::AssetCache::find_root(argc > 0 ? argv[0] : ""));

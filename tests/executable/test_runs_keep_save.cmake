@@ -23,3 +23,16 @@ execute_process(COMMAND ${GAME} --headless --frames 2 --prefs ${DATA_HOME}/chose
 if(NOT result EQUAL 0 OR NOT EXISTS ${DATA_HOME}/chosen.sqlite)
   message(FATAL_ERROR "--prefs FILE did not open that file (exit ${result})")
 endif()
+
+# An empty --prefs would mean the player's real save; a folder named as the save is refused, untouched.
+execute_process(COMMAND ${GAME} --headless --frames 2 --prefs "" RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 2 OR NOT said MATCHES "--prefs needs a file path")
+  message(FATAL_ERROR "--prefs \"\" was not refused (exit ${result}): ${said}")
+endif()
+file(MAKE_DIRECTORY ${DATA_HOME}/Documents)
+file(WRITE ${DATA_HOME}/Documents/letter.txt "keep me")
+execute_process(COMMAND ${GAME} --headless --frames 2 --prefs ${DATA_HOME}/Documents RESULT_VARIABLE result
+                ERROR_VARIABLE said)
+if(NOT result EQUAL 2 OR NOT said MATCHES "names a folder" OR NOT EXISTS ${DATA_HOME}/Documents/letter.txt)
+  message(FATAL_ERROR "--prefs FOLDER was not refused, or the folder was touched (exit ${result}): ${said}")
+endif()

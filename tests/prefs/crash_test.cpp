@@ -1,7 +1,8 @@
 // Other processes on the same file (POSIX fork and kill, in tests only):
 // - a child that commits frame after frame is killed with SIGKILL at random moments; after every kill the
 //   file opens cleanly and holds every value of every frame the child completed;
-// - a second instance runs on a read-only copy while the first lives, and the file is the first's alone.
+// - a second instance runs on a read-only copy while the first lives, and the file is the first's alone;
+// - of two instances started at the same moment, exactly one owns the file.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -208,6 +209,60 @@ TEST(PreferenceSecondInstance, RunsOnACopyWhileTheFirstLivesAndNeverWritesTheFil
   EXPECT_EQ(next.get_int("owner"), 2);
   EXPECT_FALSE(next.has_key("intruder"));
   Log::set_stderr_enabled(true);
+}
+
+// Two instances started at the same moment on one save: exactly one owns it, every time.
+[[noreturn]] void race_for_the_file(const std::filesystem::path& file, int go, int report, int quit) {
+  Log::set_stderr_enabled(false);
+  char ignored = 0;
+  if (read(go, &ignored, 1) != 0) _exit(6);  // the parent closes `go` to start both at once
+  PreferenceStore store(file);
+  const char mode =
+      store.mode() == StoreMode::file ? 'o' : (store.mode() == StoreMode::read_only_copy ? 'c' : 'm');
+  if (write(report, &mode, 1) != 1) _exit(5);
+  if (read(quit, &ignored, 1) != 0) _exit(6);  // both hold their store until the parent has both answers
+  _exit(0);
+}
+
+TEST(PreferenceSecondInstance, OfTwoStartedAtOnceExactlyOneOwnsTheFile) {
+  constexpr int kRaces = 40;
+  for (int race = 0; race < kRaces; ++race) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.file("preferences.sqlite");
+    if (race % 2 == 1) {
+      PreferenceStore existing(file);  // every other race on a save that exists already
+      existing.set_int("Coins", 5);
+    }
+    int go[2];
+    int report[2];
+    int quit[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(quit), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+      child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(go[1]);
+        close(report[0]);
+        close(quit[1]);
+        race_for_the_file(file, go[0], report[1], quit[0]);
+      }
+    }
+    close(go[0]);
+    close(report[1]);
+    close(quit[0]);
+    close(go[1]);
+    std::string modes(2, ' ');
+    EXPECT_EQ(read(report[0], &modes[0], 1), 1);
+    EXPECT_EQ(read(report[0], &modes[1], 1), 1);
+    close(quit[1]);
+    for (const pid_t child : children) waitpid(child, nullptr, 0);
+    close(report[0]);
+    std::sort(modes.begin(), modes.end());
+    EXPECT_EQ(modes, "co") << "race " << race;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "platform/prefs/file_ownership.h"
 #include "platform/prefs/preference_store.h"
 #include "prefs/test_support.h"
 
@@ -342,15 +344,11 @@ TEST_F(PreferenceFileTest, ASecondInstanceBeforeTheFirstCommitStartsEmpty) {
 }
 
 TEST_F(PreferenceFileTest, ACorruptFileOwnedByAnotherInstanceIsLeftAlone) {
-  // Another instance holds the lock (taken here the way the store takes it); only it may move the file.
-  sqlite3* lock = nullptr;
-  const std::filesystem::path lock_file = folder_.file("preferences.sqlite-lock");
-  ASSERT_EQ(sqlite3_open(lock_file.string().c_str(), &lock), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(lock, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  // Another instance owns the file (its lock taken here the way the store takes it); only it may move it.
   const std::string garbage(5000, 'y');
   write_text(file_, garbage);
+  FileOwnership other;
+  ASSERT_EQ(other.acquire(file_), FileOwnership::Result::owned);
   {
     PreferenceStore second(file_);
     EXPECT_EQ(second.mode(), StoreMode::read_only_copy);
@@ -359,7 +357,82 @@ TEST_F(PreferenceFileTest, ACorruptFileOwnedByAnotherInstanceIsLeftAlone) {
   }
   EXPECT_EQ(read_text(file_), garbage);
   EXPECT_EQ(count_files_containing(folder_.path(), ".corrupt-"), 0);
-  sqlite3_close(lock);
+}
+
+TEST_F(PreferenceFileTest, AHardLinkToAnOwnedFileIsASecondInstanceAndTheSaveKeepsItsValues) {
+  PreferenceStore first(file_);
+  first.set_int("Coins", 66000);
+  ASSERT_EQ(first.commit(), CommitResult::written);
+  std::filesystem::create_hard_link(file_, folder_.file("linked.sqlite"));
+  {
+    PreferenceStore second(folder_.file("linked.sqlite"));
+    EXPECT_EQ(second.mode(), StoreMode::read_only_copy);
+    second.set_int("Coins", -5);
+    EXPECT_EQ(second.commit(), CommitResult::memory_only);
+  }
+  first.close();
+  PreferenceStore by_link(folder_.file("linked.sqlite"));
+  EXPECT_EQ(by_link.mode(), StoreMode::file);
+  EXPECT_EQ(by_link.get_int("Coins"), 66000);
+}
+
+// What is not a regular file is never read, renamed or replaced: the store says what it is and keeps to
+// memory.
+TEST_F(PreferenceFileTest, APathThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+  const std::filesystem::path folder = folder_.file("Documents");
+  std::filesystem::create_directory(folder);
+  write_text(folder / "letter.txt", "keep me");
+  const std::filesystem::path pipe = folder_.file("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path dangling = folder_.file("dangling.sqlite");
+  std::filesystem::create_symlink(folder_.file("nowhere.sqlite"), dangling);
+
+  const struct {
+    std::filesystem::path path;
+    std::string said;
+  } cases[] = {
+      {folder, "is a folder"},
+      {folder_.path() / ".", "is a folder"},
+      {pipe, "is a named pipe"},
+      {"/dev/null", "is a device"},
+      {dangling,
+       "is a symbolic link to '" + folder_.file("nowhere.sqlite").string() + "', which does not exist"},
+  };
+  for (const auto& entry : cases) {
+    Log::clear_capture();
+    PreferenceStore store(entry.path);
+    EXPECT_EQ(store.mode(), StoreMode::memory) << entry.path;
+    EXPECT_TRUE(logged(entry.said)) << entry.path;
+    EXPECT_FALSE(logged("moved it aside")) << entry.path;
+    store.set_int("Coins", 1);
+    EXPECT_EQ(store.commit(), CommitResult::memory_only) << entry.path;
+  }
+  EXPECT_EQ(read_text(folder / "letter.txt"), "keep me");
+  EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(std::filesystem::exists(folder_.file("nowhere.sqlite")));
+  EXPECT_EQ(count_files_containing(folder_.path(), ".corrupt-"), 0);
+}
+
+TEST_F(PreferenceFileTest, ASaveInAFolderThatCannotBeWrittenIsReadAndNothingIsSaved) {
+  {
+    PreferenceStore owner(file_);
+    owner.set_int("Coins", 250);
+  }
+  std::filesystem::permissions(folder_.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const bool writable_anyway = std::ofstream(folder_.file("probe")).good();  // a superuser writes anyway
+  if (writable_anyway) {
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  {
+    PreferenceStore store(file_);
+    EXPECT_EQ(store.mode(), StoreMode::read_only_copy);
+    EXPECT_EQ(store.get_int("Coins"), 250);
+    EXPECT_TRUE(logged("cannot be written"));
+    EXPECT_EQ(count_files_containing(folder_.path(), ".corrupt-"), 0);
+  }
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace

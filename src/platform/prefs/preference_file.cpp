@@ -42,13 +42,22 @@ constexpr std::string_view kFloatType = "float";
 
 // Result codes that mean the file itself cannot be used; anything else (busy, out of memory, disk full)
 // says nothing against the file and never makes us move it.
+// A file or folder that this process may not write says nothing against the file either: it is read.
+bool is_not_writable(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool file_is_unusable(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
     case SQLITE_IOERR:
     case SQLITE_FORMAT:
     case SQLITE_SCHEMA:
@@ -115,6 +124,27 @@ std::filesystem::path with_suffix(const std::filesystem::path& path, std::string
   return result;
 }
 
+// "file:" URI of a path that SQLite opens as immutable: it then needs no -shm file, so a save in a folder
+// that cannot be written can still be read.
+std::string immutable_uri(const std::filesystem::path& path) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                       (byte >= '0' && byte <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
+                       c == '~';
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
 
@@ -140,6 +170,15 @@ PreferenceFile::Access PreferenceFile::open(const std::filesystem::path& path, s
   path_ = path;
   rows.clear();
 
+  // A folder, a pipe or a device named as the save is a mistake on the command line, never a damaged
+  // save: it is left exactly as it is.
+  const std::string unusable = unusable_save_path(path_);
+  if (!unusable.empty()) {
+    Log::error("Preference file '" + path_.string() + "' is " + unusable +
+               ", not a preference file; preferences are kept in memory and not saved");
+    return Access::none;
+  }
+
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
   if (ec) {
@@ -147,36 +186,42 @@ PreferenceFile::Access PreferenceFile::open(const std::filesystem::path& path, s
                "); preferences are kept in memory and not saved");
     return Access::none;
   }
-  // The lock is named after the real path, so that a symbolic link to the file meets the same lock.
+  // SQLite names its log after the path it is given: the real path keeps one log for every link.
   const std::filesystem::path canonical = std::filesystem::weakly_canonical(path_, ec);
   if (!ec) path_ = canonical;
 
   const std::string shown = path_.string();
-  const Outcome lock = acquire_lock();
-  if (lock.code != SQLITE_OK) {
-    if ((lock.code & 0xff) == SQLITE_BUSY) {
+  switch (ownership_.acquire(path_)) {
+    case FileOwnership::Result::owned:
+      break;
+    case FileOwnership::Result::held:
       Log::warning("Preference file '" + shown +
                    "' is in use by another running instance of the game; this instance works on a copy in "
                    "memory and saves nothing");
-    } else {
-      Log::error("Preference file '" + shown + "' cannot be locked (" + lock.reason +
-                 "); this instance works on a copy in memory and saves nothing");
-    }
-    const Outcome read = open_and_read(false, rows);
-    db_.reset();
-    if (read.code != SQLITE_OK) {
-      rows.clear();
-      Log::error("Preference file '" + shown + "' cannot be read (" + read.reason +
-                 "); starting with defaults");
-    }
-    return Access::read_only_copy;
+      return read_copy(rows);
+    case FileOwnership::Result::read_only:
+      Log::warning("Preference file '" + shown + "' cannot be written (" + ownership_.reason() +
+                   "); its values are read and nothing is saved");
+      return read_copy(rows);
+    case FileOwnership::Result::failed:
+      Log::error("Preference file '" + shown + "' cannot be opened (" + ownership_.reason() +
+                 "); preferences are kept in memory and not saved");
+      return Access::none;
   }
 
   Outcome opened = open_and_read(true, rows);
+  if (opened.code != SQLITE_OK && is_not_writable(opened.code)) {
+    rows.clear();
+    db_.reset();
+    ownership_.release();
+    Log::warning("Preference file '" + shown + "' cannot be written (" + opened.reason +
+                 "); its values are read and nothing is saved");
+    return read_copy(rows);
+  }
   if (opened.code != SQLITE_OK && file_is_unusable(opened.code)) {
     rows.clear();
     db_.reset();
-    if (!move_aside(opened.reason)) {
+    if (!move_aside(opened.reason) || !own_new_file()) {
       close();
       return Access::none;
     }
@@ -193,28 +238,24 @@ PreferenceFile::Access PreferenceFile::open(const std::filesystem::path& path, s
   return Access::owner;
 }
 
-PreferenceFile::Outcome PreferenceFile::acquire_lock() {
-  const std::filesystem::path lock_path = with_suffix(path_, "-lock");
-  Outcome outcome;
-  // Two tries: a lock file that is not a database (it holds no data) is deleted and made anew.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(lock_path.string().c_str(), &raw,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
-    Db lock(raw);
-    // In exclusive locking mode the connection keeps the lock it took until it is closed.
-    if (code == SQLITE_OK) code = exec(raw, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
-    if (code == SQLITE_OK) {
-      lock_ = std::move(lock);
-      return {};
-    }
-    outcome = {code, describe(raw, code)};
-    if ((code & 0xff) == SQLITE_BUSY) return outcome;
-    lock.reset();
-    std::error_code ec;
-    std::filesystem::remove(lock_path, ec);
+PreferenceFile::Access PreferenceFile::read_copy(std::vector<Row>& rows) {
+  const Outcome read = open_and_read(false, rows);
+  db_.reset();
+  if (read.code != SQLITE_OK) {
+    rows.clear();
+    Log::error("Preference file '" + path_.string() + "' cannot be read (" + read.reason +
+               "); starting with defaults");
   }
-  return outcome;
+  return Access::read_only_copy;
+}
+
+bool PreferenceFile::own_new_file() {
+  // The lock stayed with the file that was moved aside; the new file at the path needs its own.
+  if (ownership_.acquire(path_) == FileOwnership::Result::owned) return true;
+  const std::string why = ownership_.reason().empty() ? "another instance took it" : ownership_.reason();
+  Log::error("Preference file '" + path_.string() + "' was made anew but cannot be owned (" + why +
+             "); preferences are kept in memory and not saved");
+  return false;
 }
 
 PreferenceFile::Outcome PreferenceFile::open_and_read(bool as_owner, std::vector<Row>& rows) {
@@ -224,6 +265,14 @@ PreferenceFile::Outcome PreferenceFile::open_and_read(bool as_owner, std::vector
   sqlite3* raw = nullptr;
   int code = sqlite3_open_v2(path_.string().c_str(), &raw, flags, nullptr);
   db_.reset(raw);
+  if (code == SQLITE_OK && !as_owner) code = exec(raw, "PRAGMA schema_version");
+  if (!as_owner && is_not_writable(code)) {
+    // Reading a logged file needs its -shm file; in a folder that cannot be written, read it as it lies.
+    db_.reset();
+    raw = nullptr;
+    code = sqlite3_open_v2(immutable_uri(path_).c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+  }
   if (code != SQLITE_OK) return {code, describe(raw, code)};
   sqlite3_busy_timeout(raw, as_owner ? kOwnerBusyTimeoutMs : kReaderBusyTimeoutMs);
 
@@ -434,7 +483,10 @@ bool PreferenceFile::replace_corrupt_file() {
   begin_.reset();
   db_.reset();
   std::vector<Row> rows;
-  if (!move_aside(reason)) return false;
+  if (!move_aside(reason) || !own_new_file()) {
+    close();
+    return false;
+  }
   Outcome opened = open_and_read(true, rows);
   if (opened.code == SQLITE_OK) opened = prepare_statements();
   if (opened.code != SQLITE_OK) {
@@ -454,7 +506,7 @@ void PreferenceFile::close() {
   commit_.reset();
   begin_.reset();
   db_.reset();
-  lock_.reset();
+  ownership_.release();
 }
 
 }  // namespace hm::prefs

@@ -6,9 +6,10 @@
 // as itself, a float as its IEEE-754 bit pattern (0 .. 2^32-1), because SQLite turns a NaN REAL into NULL
 // and would not keep -0.0 apart from 0.0. Keys always travel as bound parameters.
 //
-// Ownership: beside the file lies "<file>-lock", a SQLite file that the owning instance keeps locked
-// exclusively for as long as it runs; the operating system drops the lock when the process ends, even
-// by SIGKILL. An instance that finds it locked reads the file once, read-only, and never writes it.
+// Ownership: the owning instance keeps an exclusive lock on the file itself for as long as it runs
+// (file_ownership.h); the operating system drops it when the process ends, even by SIGKILL. An instance
+// that finds it held, or cannot write the file or its folder, reads the file once and never writes it.
+// Only a regular file is ever opened, moved aside or created.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/prefs/file_ownership.h"
 #include "platform/prefs/pref_type.h"
 
 struct sqlite3;
@@ -35,7 +37,7 @@ class PreferenceFile {
 
   enum class Access : std::uint8_t {
     owner,           // this instance holds the lock and may write
-    read_only_copy,  // another instance holds the lock; the rows were read once and the file is closed
+    read_only_copy,  // another instance owns the file, or it cannot be written; the rows were read once
     none,            // no file could be used; an error line said why
   };
 
@@ -86,7 +88,8 @@ class PreferenceFile {
     std::string reason;
   };
 
-  Outcome acquire_lock();
+  Access read_copy(std::vector<Row>& rows);
+  bool own_new_file();  // after a move aside: the lock on the file made in its place
   Outcome open_and_read(bool as_owner, std::vector<Row>& rows);
   Outcome prepare_statements();
   Status run(sqlite3_stmt* statement);
@@ -94,7 +97,7 @@ class PreferenceFile {
   bool move_aside(const std::string& reason);  // logs the outcome either way
 
   std::filesystem::path path_;
-  Db lock_;  // declared before db_: the lock is released after the file is closed
+  FileOwnership ownership_;  // declared before db_: the lock is released after SQLite closes the file
   Db db_;
   Statement begin_;
   Statement commit_;
