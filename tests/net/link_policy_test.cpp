@@ -10,7 +10,7 @@
 namespace hm::net {
 namespace {
 
-TEST(LinkPolicy, OnlyKnownSchemesWithoutSpacesOrControlCharactersOpen) {
+TEST(LinkPolicy, OnlyWebLinksWithAHostAndStoreLinksToAnApplicationOpen) {
   const struct {
     std::string url;
     bool openable;
@@ -26,6 +26,19 @@ TEST(LinkPolicy, OnlyKnownSchemesWithoutSpacesOrControlCharactersOpen) {
       {"https://example.com/\"quoted\"", false},
       {"", false},
       {"https://example.com/" + std::string(kMaxLinkLength, 'a'), false},
+      {"https://good.com@evil.com", false},
+      {"https://user:secret@example.com/", false},
+      {"https:///etc/passwd", false},
+      {"https://example.com/\u202Egnp.exe", false},
+      {"https://example.com/a\u2028b", false},
+      {"https://example.com/\xC0\xAF", false},
+      {"https://example.com/caf\u00E9", true},
+      {"market://details?id=com.hollowmarch.zombieshooter", true},
+      {"market://details?id=com.example.game&referrer=x", false},
+      {"market://details?id=", false},
+      {"market://details?id=com..game", false},
+      {"market://search?q=zombies", false},
+      {"market:anything", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_openable_link(c.url), c.openable) << c.url.substr(0, 60);
 }

@@ -10,8 +10,10 @@ namespace hm::net {
 
 inline constexpr std::size_t kMaxLinkLength = 2048;
 
-// True for an http, https or market link with a host or path and nothing that could confuse the
-// program it is handed to.
+// True for an http or https link that curl's URL parser reads with a host and no user information, or
+// a store link "market://details?id=" followed by an application identifier; never for a link with a
+// space, quote, control character or invisible formatting character (bidirectional overrides, line
+// separators), or longer than kMaxLinkLength.
 bool is_openable_link(std::string_view url);
 
 // The address a desktop browser opens for `url`: a store link "market://details?id=X" becomes the
