@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libbullet-dev librecast-dev libimgui-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libstb-dev libopenal-dev libepoxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth glslang-tools fonts-dejavu-core
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "platform/input/scripted_input_source.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
+#include "platform/particles/particle_frame_contributor.h"
 #include "platform/particles/particles_types.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/physics_types.h"
@@ -83,7 +84,10 @@ void install_systems(engine::World& world, prefs::PreferenceStore& store, Device
   // Step 8: the GUI pass fills the UI's draw list, which the render step paints over the scene.
   const ui::UiSystem& ui_system = world.add_system<ui::UiSystem>();
   if (!devices.renderer) devices.renderer = std::make_unique<render::NullRenderer>();
-  world.add_system<render::RenderSystem>(std::move(devices.renderer)).add_ui_layer(ui_system.draw_list());
+  render::RenderSystem& render_system = world.add_system<render::RenderSystem>(std::move(devices.renderer));
+  render_system.add_ui_layer(ui_system.draw_list());
+  static particles::ParticleFrameContributor particle_drawing;
+  render_system.add_contributor(particle_drawing);
 }
 
 }  // namespace hm::app_main

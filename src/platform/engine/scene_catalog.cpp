@@ -23,7 +23,8 @@ SceneCatalog::SceneCatalog()
                     {"Gameplay_2", "scenes/Gameplay_2.json"},
                     {"Gameplay_3", "scenes/Gameplay_3.json"},
                     {"Gameplay_4", "scenes/Gameplay_4.json"},
-                    {"Cutscene", "scenes/Cutscene.json"}}) {}
+                    {"Cutscene", "scenes/Cutscene.json"},
+                    {"Showroom", "scenes/Showroom.json"}}) {}
 
 SceneCatalog::SceneCatalog(std::vector<Scene> scenes) : scenes_(std::move(scenes)) {}
 

@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/decal_pool.h"
 #include "platform/ui/image.h"
 
 namespace hm::fps {
@@ -224,6 +225,9 @@ void WeaponState::deliver_ray(const engine::Vec3 origin, const engine::Vec3 dire
     if (WeaponInventory* owner = inventory()) owner->mark_hit();
     return;
   }
+  // Walls and props keep a bullet hole; a body that moves would leave its hole hanging in the air.
+  if (hit.rigidbody == nullptr || hit.rigidbody->is_kinematic)
+    render::DecalPool::place(hit.point, hit.normal);
   if (hit.rigidbody != nullptr && !hit.rigidbody->is_kinematic) {
     hit.rigidbody->add_force(direction * hit_force, physics::ForceMode::impulse);
   }

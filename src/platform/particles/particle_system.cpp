@@ -6,6 +6,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
+#include "platform/render/enabled_list.h"
 
 namespace hm::particles {
 namespace {
@@ -23,6 +24,11 @@ engine::Vec3 random_direction(engine::Random& random) {
   return {ring * std::cos(angle), ring * std::sin(angle), z};
 }
 
+render::EnabledList<ParticleSystem>& enabled_systems() {
+  static render::EnabledList<ParticleSystem> list;
+  return list;
+}
+
 }  // namespace
 
 void ParticleSystem::awake() {
@@ -30,7 +36,16 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::on_enable() {
+  enabled_systems().add(*this, list_slot_);
   if (play_on_awake) play();
+}
+
+void ParticleSystem::on_disable() {
+  enabled_systems().remove(list_slot_);
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::enabled() {
+  return enabled_systems().items();
 }
 
 std::size_t ParticleSystem::capacity() const {

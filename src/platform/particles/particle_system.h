@@ -10,9 +10,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/asset.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/particles/particle.h"
+#include "platform/render/texture.h"
 
 namespace hm::particles {
 
@@ -42,9 +44,16 @@ class ParticleSystem : public engine::Component {
   Shape shape = Shape::cone;
   float shape_radius = 1.0f;  // units
   float shape_angle = 25.0f;  // degrees off the forward axis at the cone's rim, 0..89
+  // How the particles look when drawn as camera-facing squares.
+  engine::Asset<render::Texture> texture;  // none: a soft round dot
+  bool additive = false;        // adds light (flash, fire, sparks) instead of covering (smoke, blood)
+  bool fade_out = true;         // fades to clear over each particle's life
+  float end_size_scale = 1.0f;  // size at the end of a particle's life, times its start size
+  float stretch = 0.0f;         // seconds of motion a particle is drawn long by (sparks' streaks)
 
   void awake() override;
   void on_enable() override;
+  void on_disable() override;
   void update() override;  // simulates by the frame's game time
 
   void play();   // starts emitting from the beginning of a cycle (again, when already playing)
@@ -58,6 +67,9 @@ class ParticleSystem : public engine::Component {
   std::span<const Particle> particles() const { return particles_; }  // the live particles
   std::size_t particle_count() const { return particles_.size(); }
 
+  // Every ParticleSystem enabled on an active object, in no fixed order (for drawing).
+  static const std::vector<ParticleSystem*>& enabled();
+
  private:
   std::size_t capacity() const;
   void reserve_buffer();
@@ -69,6 +81,7 @@ class ParticleSystem : public engine::Component {
   bool burst_due_ = false;
   float cycle_time_ = 0.0f;  // seconds into the current cycle
   float emit_debt_ = 0.0f;   // fraction of a particle owed by the rate so far
+  std::ptrdiff_t list_slot_ = -1;
 };
 
 }  // namespace hm::particles

@@ -21,6 +21,11 @@ void register_particles_types(engine::Registry& registry) {
       .field("shape", &ParticleSystem::shape)
       .field("shapeRadius", &ParticleSystem::shape_radius)
       .field("shapeAngle", &ParticleSystem::shape_angle)
+      .field("texture", &ParticleSystem::texture)
+      .field("additive", &ParticleSystem::additive)
+      .field("fadeOut", &ParticleSystem::fade_out)
+      .field("endSizeScale", &ParticleSystem::end_size_scale)
+      .field("stretch", &ParticleSystem::stretch)
       .operation("Play", &ParticleSystem::play)
       .operation("Stop", &ParticleSystem::stop)
       .operation("Clear", &ParticleSystem::clear);

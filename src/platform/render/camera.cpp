@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
+#include "platform/render/enabled_list.h"
 
 namespace hm::render {
 
@@ -16,6 +17,11 @@ using engine::Vec3;
 namespace {
 
 constexpr const char* kMainCameraTag = "MainCamera";
+
+EnabledList<Camera>& enabled_cameras() {
+  static EnabledList<Camera> list;
+  return list;
+}
 
 Camera* enabled_camera_on(const engine::GameObject& object) {
   for (Camera* camera : object.get_components<Camera>()) {
@@ -39,6 +45,23 @@ Camera* Camera::main() {
     if (Camera* camera = enabled_camera_on(*object)) return camera;
   }
   return nullptr;
+}
+
+void Camera::on_enable() {
+  enabled_cameras().add(*this, list_slot_);
+}
+
+void Camera::on_disable() {
+  enabled_cameras().remove(list_slot_);
+}
+
+const std::vector<Camera*>& Camera::enabled() {
+  return enabled_cameras().items();
+}
+
+bool Camera::sees_layer(const int layer) const {
+  if (layer < 0 || layer > 31) return false;
+  return (static_cast<std::uint32_t>(culling_mask) >> layer & 1u) != 0;
 }
 
 Vec2 Camera::pixel_origin() const {

@@ -4,6 +4,9 @@
 // corner of the screen; viewport points run from (0, 0) at the bottom-left of the camera's
 // viewport to (1, 1) at its top-right. The screen's size comes from hm::app::Screen.
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/mat4.h"
@@ -17,6 +20,7 @@ class Camera : public engine::Component {
   enum class ClearMode {
     skybox,       // the scene's sky colour (RenderSettings)
     solid_color,  // clear_color
+    depth_only,   // draws over what the main camera drew (the weapon in hand), clearing depth only
   };
 
   float field_of_view = 60.0f;               // vertical, degrees; kept within 0.01..179 when used
@@ -27,9 +31,17 @@ class Camera : public engine::Component {
   ClearMode clear_mode = ClearMode::skybox;
   engine::Color clear_color{0.19f, 0.30f, 0.47f, 1.0f};  // background of ClearMode::solid_color
   float depth = 0.0f;                                    // draw order among cameras: lower depths draw first
+  int culling_mask = -1;  // bit n set: draws objects on layer n; -1 draws every layer
+
+  void on_enable() override;
+  void on_disable() override;
 
   // The first enabled Camera on an active object tagged "MainCamera"; null when there is none.
   static Camera* main();
+  // Every Camera enabled on an active object, in no fixed order.
+  static const std::vector<Camera*>& enabled();
+  // Whether objects on `layer` (0..31) show in this camera.
+  bool sees_layer(int layer) const;
 
   // The viewport in screen pixels: origin (bottom-left) and size, at least 1 x 1.
   engine::Vec2 pixel_origin() const;
@@ -62,6 +74,8 @@ class Camera : public engine::Component {
   engine::Vec3 screen_to_viewport(engine::Vec3 screen) const;
   // The view-space direction through a viewport point, with z = 1.
   engine::Vec3 view_direction(engine::Vec3 viewport) const;
+
+  std::ptrdiff_t list_slot_ = -1;
 };
 
 }  // namespace hm::render

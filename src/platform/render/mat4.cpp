@@ -59,6 +59,18 @@ Mat4 Mat4::perspective(const float vertical_fov_degrees, const float aspect, con
   return out;
 }
 
+Mat4 Mat4::orthographic(const float half_width, const float half_height, const float near_distance,
+                        const float far_distance) {
+  Mat4 out;
+  out.at(0, 0) = safe_inverse(half_width);
+  out.at(1, 1) = safe_inverse(half_height);
+  // Left-handed: +Z into the screen maps near to -1 and far to +1, as the perspective does.
+  const float depth = safe_inverse(far_distance - near_distance);
+  out.at(2, 2) = 2.0f * depth;
+  out.at(2, 3) = -(far_distance + near_distance) * depth;
+  return out;
+}
+
 Mat4 Mat4::operator*(const Mat4& other) const {
   Mat4 out;
   for (int column = 0; column < 4; ++column) {

@@ -17,6 +17,9 @@ struct Mat4 {
   // View to clip space. `vertical_fov_degrees` in (0, 180), `aspect` = width / height, clip
   // distances in units with 0 < near < far. Depth maps near to -1 and far to +1.
   static Mat4 perspective(float vertical_fov_degrees, float aspect, float near_distance, float far_distance);
+  // View to clip space for parallel rays (the sun's shadow map): a box of half-width `half_width`
+  // and half-height `half_height` around the view axis, from `near_distance` to `far_distance`.
+  static Mat4 orthographic(float half_width, float half_height, float near_distance, float far_distance);
 
   float at(const int row, const int column) const { return m[column * 4 + row]; }
   float& at(const int row, const int column) { return m[column * 4 + row]; }

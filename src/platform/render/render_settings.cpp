@@ -5,7 +5,7 @@
 namespace hm::render {
 
 RenderEnvironment RenderSettings::environment() const {
-  return {ambient_color, fog, fog_color, fog_density, skybox_color};
+  return {ambient_color, fog, fog_color, fog_density, skybox_color, sky_horizon_color};
 }
 
 RenderEnvironment RenderSettings::current() {

@@ -14,6 +14,7 @@ class RenderSettings : public engine::Component {
   engine::Color fog_color = RenderEnvironment{}.fog_color;
   float fog_density = RenderEnvironment{}.fog_density;  // per unit
   engine::Color skybox_color = RenderEnvironment{}.skybox_color;
+  engine::Color sky_horizon_color = RenderEnvironment{}.sky_horizon_color;
 
   RenderEnvironment environment() const;
   // The first RenderSettings on an active object, or the defaults.

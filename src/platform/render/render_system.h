@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop's drawing step: gathers what the main camera sees (every enabled mesh renderer
-// inside its view, the lights, the scene's environment), lets the contributors add theirs (the
-// particles), hands the frame to the Renderer, then draws the UI layers on top in the order they
+// inside its view on the layers it shows, the lights, the scene's environment, the bullet holes),
+// lets the contributors add theirs (the particles), hands the frame to the Renderer; does the same
+// for each overlay camera (the weapon in hand); then draws the UI layers on top in the order they
 // were added (the retained UI, then the immediate-mode GUI), then the contributors' overlays.
 // The World skips it in headless runs.
 
@@ -31,16 +32,23 @@ class RenderSystem : public engine::WorldSystem {
   void add_ui_layer(const ui::UiDrawList& list);
   void remove_ui_layer(const ui::UiDrawList& list);
 
-  // Fills `frame` with what `camera` sees; the render step calls it with Camera::main().
+  // Fills `frame` with what `camera` sees; the render step calls it with Camera::main(), then
+  // with each overlay camera (ClearMode::depth_only).
   static void gather(const Camera& camera, RenderFrame& frame);
+  // Units the camera sees: its far clip, or the quality level's fog distance when that is nearer.
+  static float view_distance(const Camera& camera, const RenderQuality& quality);
 
   Renderer& renderer() const { return *renderer_; }
+  // The frame of the last camera drawn.
   const RenderFrame& last_frame() const { return frame_; }
 
  private:
+  void draw_camera(engine::World& world, const Camera& camera);
+
   std::unique_ptr<Renderer> renderer_;
   std::vector<FrameContributor*> contributors_;
   std::vector<const ui::UiDrawList*> ui_layers_;
+  std::vector<const Camera*> overlays_;  // reused every frame
   RenderFrame frame_;
 };
 

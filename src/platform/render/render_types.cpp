@@ -2,6 +2,7 @@
 
 #include "platform/engine/registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/decal_pool.h"
 #include "platform/render/light.h"
 #include "platform/render/lightmap_settings.h"
 #include "platform/render/mesh_renderer.h"
@@ -18,7 +19,8 @@ void register_render_types(engine::Registry& registry) {
       .field("viewport_size", &Camera::viewport_size)
       .field("clear_mode", &Camera::clear_mode)
       .field("clear_color", &Camera::clear_color)
-      .field("depth", &Camera::depth);
+      .field("depth", &Camera::depth)
+      .field("culling_mask", &Camera::culling_mask);
   registry.component<MeshRenderer>("MeshRenderer")
       .field("mesh", &MeshRenderer::mesh)
       .field("materials", &MeshRenderer::materials)
@@ -36,8 +38,14 @@ void register_render_types(engine::Registry& registry) {
       .field("fog", &RenderSettings::fog)
       .field("fog_color", &RenderSettings::fog_color)
       .field("fog_density", &RenderSettings::fog_density)
-      .field("skybox_color", &RenderSettings::skybox_color);
+      .field("skybox_color", &RenderSettings::skybox_color)
+      .field("sky_horizon_color", &RenderSettings::sky_horizon_color);
   registry.component<LightmapSettings>("LightmapSettings");
+  registry.component<DecalPool>("DecalPool")
+      .field("capacity", &DecalPool::capacity)
+      .field("size", &DecalPool::size)
+      .field("marks", &DecalPool::marks)
+      .field("markNormals", &DecalPool::markNormals);
 }
 
 }  // namespace hm::render

@@ -14,8 +14,11 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   virtual ~Renderer() = default;
 
-  // Clears the viewport and draws the frame's meshes and billboards.
+  // Clears the viewport (or only its depth, for an overlay camera) and draws the frame's meshes,
+  // sky, decals and billboards. Called once per camera, main camera first.
   virtual void draw(const RenderFrame& frame) = 0;
+  // The cameras of this frame are drawn; the UI layers follow.
+  virtual void end_scene() {}
   // Draws a UI layer over everything drawn so far this frame, in the list's paint order.
   virtual void draw_ui(const ui::UiDrawList& list) = 0;
 };
