@@ -20,7 +20,7 @@ const char* CommandLine::usage() {
   return "usage: hollowmarch [options]\n"
          "  --headless          run without a window, GPU or sound device\n"
          "  --frames N          stop after N frames\n"
-         "  --frame-time S      seconds per frame when headless (default 1/60)\n"
+         "  --frame-time S      seconds per frame when headless or saving a screenshot (default 1/60)\n"
          "  --seed N            seed of the random generator (default 0)\n"
          "  --scene NAME        the scene to start in (default MainMenu)\n"
          "  --scenario FILE     run a scenario script headless and exit with its result\n"

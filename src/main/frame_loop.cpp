@@ -47,7 +47,7 @@ void run_headless(engine::World& world, const CommandLine& line) {
 int run_windowed(engine::World& world, desktop::SdlWindow& window, const CommandLine& line) {
   const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  float frame_seconds = kFirstFrameSeconds;
+  float frame_seconds = line.screenshot ? line.frame_time : kFirstFrameSeconds;
   int result = 0;
   for (std::uint64_t done = 0; more_frames(line, done); ++done) {
     const Uint64 frame_start = SDL_GetPerformanceCounter();
@@ -60,9 +60,11 @@ int run_windowed(engine::World& world, desktop::SdlWindow& window, const Command
     const Uint64 now = SDL_GetPerformanceCounter();
     const double seconds = static_cast<double>(now - last) / static_cast<double>(ticks_per_second);
     last = now;
-    // A clock that stood still or jumped back must not give the game a frame of no time.
-    frame_seconds =
-        std::isfinite(seconds) && seconds > 0.0 ? static_cast<float>(seconds) : kFirstFrameSeconds;
+    // A clock that stood still or jumped back must not give the game a frame of no time. A run that
+    // saves a screenshot steps by the fixed frame time, so the same command gives the same picture.
+    frame_seconds = line.screenshot ? line.frame_time
+                                    : (std::isfinite(seconds) && seconds > 0.0 ? static_cast<float>(seconds)
+                                                                               : kFirstFrameSeconds);
   }
   return result;
 }
