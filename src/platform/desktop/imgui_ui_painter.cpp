@@ -99,7 +99,9 @@ std::unique_ptr<ImGuiUiPainter> ImGuiUiPainter::create(std::string& error) {
     ImGui::DestroyContext(context);
     return nullptr;
   }
-  return std::unique_ptr<ImGuiUiPainter>(new ImGuiUiPainter(context));
+  std::unique_ptr<ImGuiUiPainter> painter(new ImGuiUiPainter(context));
+  painter->font_.load_into_atlas();
+  return painter;
 }
 
 ImGuiUiPainter::~ImGuiUiPainter() {
@@ -230,8 +232,8 @@ void ImGuiUiPainter::paint_text(ImDrawList& draw, const ui::UiDrawList& list,
                                 const ui::UiDrawCommand& command) const {
   const std::string_view text = list.view(command.text);
   if (text.empty()) return;
-  ImFont& font = *ImGui::GetFont();
   const float size = std::isfinite(command.font_size) ? std::clamp(command.font_size, 1.0f, 512.0f) : 14.0f;
+  ImFont& font = *font_.for_size(size);
   const float scale = size / font.FontSize;
   const char* begin = text.data();
   const char* end = text.data() + text.size();

@@ -2,8 +2,8 @@
 // Paints a UI draw list with Dear ImGui's draw lists and its OpenGL 3 backend: rectangles (plain,
 // textured, or a clockwise radial fill), and text runs placed by their alignment and wrapped to their
 // rectangle. Pictures named by asset path load once through the asset cache and upload through the
-// renderer's GPU cache. Text is drawn in ImGui's built-in font at the run's size (see docs/desktop.md
-// for why font files are not loaded). Owns the ImGui context, so it lives inside the GL context (the
+// renderer's GPU cache. Text is drawn in the game's font (HudFont) at the run's size. Owns the ImGui
+// context, so it lives inside the GL context (the
 // renderer holds both).
 
 #include <imgui.h>
@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/gl_resource_cache.h"
+#include "platform/desktop/hud_font.h"
 #include "platform/engine/string_hash.h"
 #include "platform/render/texture.h"
 #include "platform/ui/ui_draw_list.h"
@@ -41,6 +42,7 @@ class ImGuiUiPainter {
   void paint_text(ImDrawList& draw, const ui::UiDrawList& list, const ui::UiDrawCommand& command) const;
 
   ImGuiContext* context_ = nullptr;
+  HudFont font_;
   // Null entries remember paths that failed, so each is reported once.
   std::unordered_map<std::string, std::shared_ptr<const render::Texture>, engine::StringHash, std::equal_to<>>
       textures_;
