@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace hm::desktop {
 namespace {
@@ -19,8 +18,9 @@ TEST(HudFontTest, OnlyAParsableFontReachesTheAtlas) {
   const std::filesystem::path installed = HudFont::candidates().back();
   if (!std::filesystem::exists(installed))
     GTEST_SKIP() << installed << " is not installed (fonts-dejavu-core)";
-  std::ifstream in(installed, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::filesystem::file_size(installed)));
+  std::ifstream(installed, std::ios::binary)
+      .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   EXPECT_TRUE(HudFont::usable(bytes, error)) << error;
   bytes.resize(bytes.size() / 50);  // cut short: the tables it points at are gone
   EXPECT_FALSE(HudFont::usable(bytes, error));

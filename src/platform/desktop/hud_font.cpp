@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/log.h"
@@ -118,8 +117,11 @@ void HudFont::load_into_atlas() {
     if (ec || size > kMaxFontBytes) {
       error = "unreadable or too large";
     } else {
+      bytes_.resize(static_cast<std::size_t>(size));
       std::ifstream in(file, std::ios::binary);
-      bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (!in.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
+        error = "could not be read to its end";
+      }
     }
     if (error.empty() && usable(bytes_, error)) {
       ImFontConfig config;
