@@ -1,9 +1,26 @@
 #include "level/level_types.h"
 
+#include "level/CollidePlayerUnderScene.h"
+#include "level/DistanceIdentifier.h"
+#include "level/EdgeClimbTriggerActivate.h"
+#include "level/FinalPointAndOtherConditions.h"
 #include "level/LevelController.h"
+#include "level/OffScreenEnemyPointer.h"
+#include "level/OnTriggerReaction.h"
+#include "level/PlayerPositionsFreeMode.h"
 #include "level/PlayerReferences.h"
+#include "level/Respawn.h"
+#include "level/Trainer.h"
+#include "level/animing.h"
+#include "level/arrowpoint.h"
+#include "level/cutscene.h"
+#include "level/playcutscene.h"
+#include "level/zombiecontroller.h"
+#include "platform/animation/animator.h"
 #include "platform/engine/world.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/fps/npc_brain.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ui/UI_Controller.h"
@@ -54,6 +71,61 @@ void register_level_types(engine::Registry& registry) {
       .operation("ChatLevelComplete", &LevelController::ChatLevelComplete)
       .operation("LevelWin", &LevelController::LevelWin)
       .operation("LevelFailed", &LevelController::LevelFailed);
+
+  registry.component<OnTriggerReaction>("OnTriggerReaction")
+      .field("action", &OnTriggerReaction::action)
+      .field("target", &OnTriggerReaction::target)
+      .field("source", &OnTriggerReaction::source)
+      .field("pointingarrow", &OnTriggerReaction::pointingarrow)
+      .field("triggerCount", &OnTriggerReaction::triggerCount)
+      .field("repeatTrigger", &OnTriggerReaction::repeatTrigger)
+      .field("tagToTrigger", &OnTriggerReaction::tagToTrigger)
+      .field("chatToShow", &OnTriggerReaction::chatToShow)
+      .field("triggerRecoveryTime", &OnTriggerReaction::triggerRecoveryTime)
+      .field("coinsCount", &OnTriggerReaction::coinsCount)
+      .field("coinBarMesh", &OnTriggerReaction::coinBarMesh)
+      .field("weaponNo", &OnTriggerReaction::weaponNo)
+      .operation("DoActivateTrigger", &OnTriggerReaction::DoActivateTrigger)
+      .operation("IncreaseTriggerCount", &OnTriggerReaction::IncreaseTriggerCount)
+      .operation("TimeDestroyer", &OnTriggerReaction::TimeDestroyer)
+      // Bound calls start the chat run as a sequence of the trigger, as its action does.
+      .operation("ShowChatContinuesly", &OnTriggerReaction::StartShowChatContinuesly);
+
+  registry.component<FinalPointAndOtherConditions>("FinalPointAndOtherConditions")
+      .field("tagToTrigger", &FinalPointAndOtherConditions::tagToTrigger)
+      .field("loadNextScene", &FinalPointAndOtherConditions::loadNextScene)
+      .field("horseCondition", &FinalPointAndOtherConditions::horseCondition);
+
+  registry.component<Trainer>("Trainer").field("CanvasUnder", &Trainer::CanvasUnder);
+  registry.component<DistanceIdentifier>("DistanceIdentifier")
+      .field("DestinationPoint", &DistanceIdentifier::DestinationPoint);
+  registry.component<arrowpoint>("arrowpoint");
+  registry.component<OffScreenEnemyPointer>("OffScreenEnemyPointer")
+      .field("targetEnemy", &OffScreenEnemyPointer::targetEnemy);
+
+  registry.component<playcutscene>("playcutscene")
+      .field("cutscene", &playcutscene::cutscene)
+      .field("gameplay", &playcutscene::gameplay)
+      .operation("Onkill", &playcutscene::Onkill)
+      .operation("wait", &playcutscene::wait);
+  registry.component<zombiecontroller>("zombiecontroller")
+      .field("zombie", &zombiecontroller::zombie)
+      .field("zombie_ai", &zombiecontroller::zombie_ai)
+      .field("LeftSwipe", &zombiecontroller::LeftSwipe)
+      .field("RigthSwipe", &zombiecontroller::RigthSwipe)
+      .field("trackpad", &zombiecontroller::trackpad)
+      .field("text", &zombiecontroller::text)
+      .operation("wait_swipeimage", &zombiecontroller::wait_swipeimage)
+      .operation("playgame", &zombiecontroller::playgame);
+  registry.component<cutscene>("cutscene").field("enemy", &cutscene::enemy);
+  registry.component<animing>("animing").field("falsse", &animing::falsse).operation("wait", &animing::wait);
+  registry.component<EdgeClimbTriggerActivate>("EdgeClimbTriggerActivate")
+      .field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
+  registry.component<CollidePlayerUnderScene>("CollidePlayerUnderScene")
+      .field("flag", &CollidePlayerUnderScene::flag);
+  registry.component<Respawn>("Respawn").field("RespawnNode", &Respawn::RespawnNode);
+  registry.component<PlayerPositionsFreeMode>("PlayerPositionsFreeMode")
+      .field("positions", &PlayerPositionsFreeMode::positions);
 
   fps::game_hooks().level_controller = []() -> engine::Component* {
     return engine::World::has_current() ? engine::World::current().find_first_of_type<LevelController>()

@@ -5,12 +5,14 @@
 #include "environment/environment_types.h"
 #include "inventory/inventory_types.h"
 #include "level/level_types.h"
+#include "level/zombiecontroller.h"
 #include "platform/adservices/ad_services_system.h"
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/audio_types.h"
 #include "platform/engine/asset_cache.h"
+#include "platform/fps/fps_hooks.h"
 #include "platform/fps/fps_types.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
@@ -51,6 +53,9 @@ void register_all_types(engine::Registry& registry) {
   game::register_combat_types(registry);
   game::register_inventory_types(registry);
   game::register_environment_types(registry);
+
+  // The framework's look step drives the scene's swipe tutorial.
+  fps::game_hooks().swipe_tutorial = &game::find_swipe_tutorial;
 }
 
 std::string_view preference_option(const CommandLine& line) {

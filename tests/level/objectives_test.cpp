@@ -1,0 +1,189 @@
+// The final point, the tutorial zone, the distance read-out, the waypoint and the enemy pointer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/DistanceIdentifier.h"
+#include "level/FinalPointAndOtherConditions.h"
+#include "level/OffScreenEnemyPointer.h"
+#include "level/Trainer.h"
+#include "level/arrowpoint.h"
+#include "level/mission_fixture.h"
+#include "platform/animation/animator.h"
+
+namespace hm::game::testing {
+namespace {
+
+class ObjectivesTest : public MissionFixture {
+ protected:
+  void SetUp() override {
+    MissionFixture::SetUp();
+    start_mission(1);
+  }
+};
+
+struct FinalPointCase {
+  const char* name;
+  bool horseCondition;
+  std::vector<std::string> arrivals;  // tags, in order
+  int levelAfter;                     // stored level 4 seconds after the arrivals
+};
+
+class FinalPoint : public ObjectivesTest, public ::testing::WithParamInterface<FinalPointCase> {};
+
+TEST_P(FinalPoint, FiresOnceForThePlayerOrTheCompanion) {
+  const FinalPointCase& c = GetParam();
+  auto& point = world.create_object("FinalPoint").add_component<FinalPointAndOtherConditions>();
+  point.horseCondition = c.horseCondition;
+  frame();
+  for (const std::string& tag : c.arrivals) enter(point, tag == "Player" ? player() : tagged(tag, tag));
+  run_game_seconds(4.1f);
+  EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), c.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, FinalPoint,
+    ::testing::Values(FinalPointCase{"PlayerArrives", false, {"Player"}, 2},
+                      FinalPointCase{"OtherTagsDoNot", false, {"Enemy"}, 1},
+                      FinalPointCase{"TwiceStillOneLevel", false, {"Player", "Player"}, 2},
+                      FinalPointCase{"HorseConditionIgnoresThePlayer", true, {"Player"}, 1},
+                      FinalPointCase{"TheCompanionFiresIt", true, {"Player", "CompanionAI"}, 2},
+                      FinalPointCase{"ThenThePlayerNoMore", true, {"CompanionAI", "Player"}, 2}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(ObjectivesTest, AFinalPointWithoutALevelControllerDoesNothing) {
+  auto& point = world.create_object("FinalPoint").add_component<FinalPointAndOtherConditions>();
+  world.destroy(controller()->game_object());
+  frame();
+  frame();
+  enter(point, player());
+  EXPECT_TRUE(point.flag);
+  run_game_seconds(4.1f);
+  EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), 1);
+}
+
+class TrainerTest : public ObjectivesTest {
+ protected:
+  void SetUp() override {
+    ObjectivesTest::SetUp();
+    auto* references = world.find_first_of_type<PlayerReferences>();
+    for (auto [name, field] : {std::pair{"PauseButton", &references->pauseButton},
+                               std::pair{"ItemPanel", &references->ItemPanel}}) {
+      GameObject& o = world.create_object(name);
+      o.add_component<animation::Animator>().set_enabled(false);
+      *field = &o;
+    }
+    GameObject& canvas = world.create_object("TutorialCanvas");
+    canvas.set_active(false);
+    trainer = &world.create_object("Trainer").add_component<Trainer>();
+    trainer->CanvasUnder = &canvas;
+    frame();
+  }
+  bool animating(const char* name) const {
+    return named(name)->get_component<animation::Animator>()->enabled();
+  }
+
+  Trainer* trainer = nullptr;
+};
+
+TEST_F(TrainerTest, ThePlayerInsideSeesThePauseButtonThenTheItemPanelAnimate) {
+  enter(*trainer, player());
+  EXPECT_TRUE(animating("PauseButton"));
+  EXPECT_FALSE(animating("ItemPanel"));
+  EXPECT_TRUE(shown("TutorialCanvas"));
+  run_game_seconds(2.1f);
+  EXPECT_TRUE(animating("ItemPanel"));
+  leave(*trainer, player());
+  frame();
+  EXPECT_FALSE(animating("PauseButton"));
+  EXPECT_FALSE(animating("ItemPanel"));
+  EXPECT_EQ(world.find("Trainer"), nullptr);
+}
+
+TEST_F(TrainerTest, LeavingWithinTwoSecondsRemovesTheZoneBeforeTheItemPanelAnimates) {
+  enter(*trainer, tagged("Crate", "Untagged"));
+  EXPECT_FALSE(animating("PauseButton"));
+  enter(*trainer, player());
+  run_game_seconds(1.0f);
+  leave(*trainer, player());
+  run_game_seconds(2.0f);
+  EXPECT_FALSE(animating("ItemPanel"));
+  EXPECT_EQ(world.find("Trainer"), nullptr);
+}
+
+struct DistanceCase {
+  const char* name;
+  bool marker;
+  float distance;
+  const char* text;
+  float scale;
+};
+
+class Distance : public ObjectivesTest, public ::testing::WithParamInterface<DistanceCase> {};
+
+TEST_P(Distance, WritesWholeUnitsAndScalesOnlyTheMarker) {
+  const DistanceCase& c = GetParam();
+  const engine::Vec3 at = player().transform().position() + engine::Vec3{0.0f, 0.0f, c.distance};
+  GameObject& destination = tagged("Destination", "DestinationPoint");
+  destination.transform().set_position(at);
+  GameObject& shown_on = c.marker ? destination : world.create_object("Label");
+  shown_on.add_component<ui::Text>();
+  shown_on.add_component<DistanceIdentifier>().DestinationPoint = c.marker;
+  frame();
+  frame();
+  EXPECT_EQ(shown_on.get_component<ui::Text>()->text(), c.text);
+  EXPECT_FLOAT_EQ(shown_on.transform().local_scale().x, c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, Distance,
+                         ::testing::Values(DistanceCase{"MarkerAtTwenty", true, 20.0f, "20 m", 0.5f},
+                                           DistanceCase{"MarkerRoundsDown", true, 20.9f, "20 m", 0.5f},
+                                           DistanceCase{"MarkerAtForty", true, 40.0f, "40 m", 1.0f},
+                                           DistanceCase{"MarkerBeyondForty", true, 41.0f, "41 m", 1.0f},
+                                           DistanceCase{"MarkerArrived", true, 0.4f, "0 m", 0.0f},
+                                           DistanceCase{"LabelNear", false, 20.0f, "20 m", 1.0f},
+                                           DistanceCase{"LabelFar", false, 41.5f, "41 m", 1.0f}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(ObjectivesTest, TheMarkerVanishesWithoutAPlayerAndALabelWaitsForItsDestination) {
+  GameObject& marker = world.create_object("Marker");
+  marker.add_component<DistanceIdentifier>().DestinationPoint = true;
+  GameObject& label = world.create_object("Label");
+  label.add_component<ui::Text>();
+  label.add_component<DistanceIdentifier>();
+  frame();
+  EXPECT_EQ(label.get_component<ui::Text>()->text(), "");
+  tagged("Destination", "DestinationPoint")
+      .transform()
+      .set_position(player().transform().position() + engine::Vec3{3.0f, 0.0f, 4.0f});
+  frame();
+  EXPECT_EQ(label.get_component<ui::Text>()->text(), "5 m");
+  world.destroy(player());
+  frame();
+  frame();
+  EXPECT_FLOAT_EQ(marker.transform().local_scale().x, 0.0f);
+}
+
+TEST_F(ObjectivesTest, AWaypointHidesForGoodWhenThePlayerReachesIt) {
+  auto& waypoint = world.create_object("Waypoint").add_component<arrowpoint>();
+  enter(waypoint, tagged("Horse", "CompanionAI"));
+  EXPECT_TRUE(shown("Waypoint"));
+  enter(waypoint, player());
+  EXPECT_FALSE(shown("Waypoint"));
+}
+
+TEST_F(ObjectivesTest, TheEnemyPointerKeepsFacingItsEnemy) {
+  auto& pointer = world.create_object("Pointer").add_component<OffScreenEnemyPointer>();
+  GameObject& enemy = tagged("Zombie", "Enemy");
+  enemy.transform().set_position({10.0f, 0.0f, 0.0f});
+  frame();
+  EXPECT_NEAR(pointer.transform().forward().z, 1.0f, 1e-5f);  // nothing to face yet
+  pointer.targetEnemy = &enemy;
+  frame();
+  EXPECT_NEAR(pointer.transform().forward().x, 1.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace hm::game::testing
