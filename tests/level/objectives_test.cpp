@@ -18,6 +18,10 @@ namespace {
 
 class ObjectivesTest : public MissionFixture {
  protected:
+  static std::string text_on(const GameObject& o) {
+    const auto* text = o.get_component<ui::Text>();
+    return text != nullptr ? text->text() : std::string("(no text)");
+  }
   void SetUp() override {
     MissionFixture::SetUp();
     start_mission(1);
@@ -133,7 +137,7 @@ TEST_P(Distance, WritesWholeUnitsAndScalesOnlyTheMarker) {
   shown_on.add_component<DistanceIdentifier>().DestinationPoint = c.marker;
   frame();
   frame();
-  EXPECT_EQ(shown_on.get_component<ui::Text>()->text(), c.text);
+  EXPECT_EQ(text_on(shown_on), c.text);
   EXPECT_FLOAT_EQ(shown_on.transform().local_scale().x, c.scale);
 }
 
@@ -154,12 +158,12 @@ TEST_F(ObjectivesTest, TheMarkerVanishesWithoutAPlayerAndALabelWaitsForItsDestin
   label.add_component<ui::Text>();
   label.add_component<DistanceIdentifier>();
   frame();
-  EXPECT_EQ(label.get_component<ui::Text>()->text(), "");
+  EXPECT_EQ(text_on(label), "");
   tagged("Destination", "DestinationPoint")
       .transform()
       .set_position(player().transform().position() + engine::Vec3{3.0f, 0.0f, 4.0f});
   frame();
-  EXPECT_EQ(label.get_component<ui::Text>()->text(), "5 m");
+  EXPECT_EQ(text_on(label), "5 m");
   world.destroy(player());
   frame();
   frame();
