@@ -86,7 +86,9 @@ class TrainerTest : public ObjectivesTest {
     frame();
   }
   bool animating(const char* name) const {
-    return named(name)->get_component<animation::Animator>()->enabled();
+    const GameObject* o = named(name);
+    const auto* animator = o != nullptr ? o->get_component<animation::Animator>() : nullptr;
+    return animator != nullptr && animator->enabled();
   }
 
   Trainer* trainer = nullptr;

@@ -211,7 +211,9 @@ TEST_F(TriggerTest, ACoinTriggerLeftAlonePaysAfterThreeSecondsAndRemovesItself) 
   EXPECT_EQ(world.find("Trigger"), nullptr);
   EXPECT_FALSE(mesh.active_self());
   EXPECT_TRUE(shown("GoldBar"));
-  EXPECT_EQ(text_of("Canvas/CoinText"), "50");
+  const auto* coin_text = find_any("Canvas/CoinText")->get_component<ui::Text>();
+  ASSERT_NE(coin_text, nullptr);
+  EXPECT_EQ(coin_text->text(), "50");
 }
 
 TEST_F(TriggerTest, ThePlayersPickupPaysOnceAndRemovesTheCoinASecondLater) {
