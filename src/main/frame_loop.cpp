@@ -40,11 +40,15 @@ bool save_screenshot(const desktop::SdlWindow& window, const std::string& path) 
 
 }  // namespace
 
-void run_headless(engine::World& world, const CommandLine& line) {
-  for (std::uint64_t done = 0; more_frames(line, done); ++done) world.step(line.frame_time);
+void run_headless(engine::World& world, const CommandLine& line, const BeforeFrame& before) {
+  for (std::uint64_t done = 0; more_frames(line, done); ++done) {
+    if (before && !before(line.frame_time)) return;
+    world.step(line.frame_time);
+  }
 }
 
-int run_windowed(engine::World& world, desktop::SdlWindow& window, const CommandLine& line) {
+int run_windowed(engine::World& world, desktop::SdlWindow& window, const CommandLine& line,
+                 const BeforeFrame& before) {
   const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   float frame_seconds = line.screenshot ? line.frame_time : kFirstFrameSeconds;
@@ -52,6 +56,7 @@ int run_windowed(engine::World& world, desktop::SdlWindow& window, const Command
   for (std::uint64_t done = 0; more_frames(line, done); ++done) {
     const Uint64 frame_start = SDL_GetPerformanceCounter();
     window.sync_screen();
+    if (before && !before(frame_seconds)) break;
     world.step(frame_seconds);
     const bool last_frame = line.frames && done + 1 == *line.frames;
     if (last_frame && line.screenshot && !save_screenshot(window, *line.screenshot)) result = 1;

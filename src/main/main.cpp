@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main/autoplay.h"
 #include "main/command_line.h"
 #include "main/frame_loop.h"
 #include "main/game_setup.h"
@@ -86,9 +87,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hollowmarch: --screenshot needs a window, and this run has none\n");
     return 1;
   }
-  if (line->autoplay) {
-    std::fprintf(stderr, "hollowmarch: the autoplay bot is not built yet; running the scene '%s' instead\n",
-                 line->scene.c_str());
+  // The bot plays through the scripted source, in a window too.
+  hm::input::ScriptedInputSource* bot_hands = nullptr;
+  if (line->autoplay && !line->scenario) {
+    auto source = hm::app_main::make_bot_input();
+    bot_hands = source.get();
+    devices.input = std::move(source);
   }
 
   // Before the World: the World's shutdown (in its destructor too) commits the store.
@@ -105,7 +109,9 @@ int main(int argc, char** argv) {
   }
   if (!world.load_scene_now(line->scene)) return 2;
   int result = 0;
-  if (window != nullptr) {
+  if (bot_hands != nullptr) {
+    result = hm::app_main::run_autoplay(world, window.get(), *line, *bot_hands);
+  } else if (window != nullptr) {
     result = hm::app_main::run_windowed(world, *window, *line);
   } else {
     hm::app_main::run_headless(world, *line);

@@ -1,0 +1,52 @@
+#include "bot/play_log.h"
+
+namespace hm::bot {
+
+std::string PlayLog::format(const LevelOutcome& o) {
+  char line[256];
+  std::snprintf(line, sizeof line, "level %d %s game %.1f wall %.2f kills %d headshots %d deaths %d", o.level,
+                o.end.c_str(), o.game_seconds, o.wall_seconds, o.kills, o.headshots, o.deaths);
+  return line;
+}
+
+void PlayLog::write(const std::string& line) const {
+  if (out_ == nullptr) return;
+  std::fputs(line.c_str(), out_);
+  std::fputc('\n', out_);
+  std::fflush(out_);  // a run killed mid-way still shows the levels it finished
+}
+
+void PlayLog::level_done(const LevelOutcome& outcome) {
+  levels_.push_back(outcome);
+  write(format(outcome));
+}
+
+void PlayLog::level_failed(const int level, const std::string& reason) {
+  failed_ = true;
+  write("level " + std::to_string(level) + " failed: " + reason);
+}
+
+int PlayLog::kills() const {
+  int total = 0;
+  for (const LevelOutcome& level : levels_) total += level.kills;
+  return total;
+}
+
+int PlayLog::headshots() const {
+  int total = 0;
+  for (const LevelOutcome& level : levels_) total += level.headshots;
+  return total;
+}
+
+void PlayLog::finish(const double game_seconds, const double wall_seconds) {
+  int deaths = 0;
+  for (const LevelOutcome& level : levels_) deaths += level.deaths;
+  const double speed = wall_seconds > 0.0 ? game_seconds / wall_seconds : 0.0;
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "total levels %zu game %.1f wall %.2f kills %d headshots %d deaths %d speed %.1fx",
+                levels_.size(), game_seconds, wall_seconds, kills(), headshots(), deaths, speed);
+  write(line);
+}
+
+}  // namespace hm::bot
