@@ -9,7 +9,7 @@ game=build/release/src/main/hollowmarch
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 else
-  # The autoplay bot is not built yet: the game says so on its first line and shows the main menu
-  # headless for ten seconds of frames instead of pretending to play.
-  exec "$game" --headless --autoplay --frames 600 "$@"
+  # No display: the autoplay bot plays from the current save, one line per level, as fast as the
+  # frames go; it exits non-zero naming the level it could not finish.
+  exec "$game" --headless --autoplay "$@"
 fi

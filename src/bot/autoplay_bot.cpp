@@ -349,7 +349,12 @@ bool AutoplayBot::play_menu() {
 
 void AutoplayBot::play_level(const engine::World& world) {
   handle_weapon();
-  if (const SeenEnemy* enemy = visible_target()) {
+  const SeenEnemy* enemy = visible_target();
+  // Bare hands against a zombie still far off: a weapon lying about comes first.
+  const Goal goal = choose_goal();
+  const bool arm_first = enemy != nullptr && view_.weapon.melee && goal.kind == GoalKind::usable &&
+                         engine::distance(view_.eye, enemy->head) > 4.0f;
+  if (enemy != nullptr && !arm_first) {
     fight(world, *enemy);
     return;
   }
@@ -359,7 +364,6 @@ void AutoplayBot::play_level(const engine::World& world) {
       weapon.clip * 2 < std::max(1, weapon.clip + weapon.reserve) && weapon.clip < 6) {
     hands_.tap(GamepadButton::west);
   }
-  const Goal goal = choose_goal();
   if (goal.kind == GoalKind::none) {
     hands_.turn({0.3f, 0.0f});  // look round for what comes
     return;
@@ -409,7 +413,7 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
     return;
   }
   const SeenWeapon& weapon = view_.weapon;
-  const bool in_reach = !weapon.melee || distance <= weapon.range * 0.9f + 0.5f;
+  const bool in_reach = !weapon.melee || distance <= weapon.range * 0.9f;
   const float tolerance = std::max(0.4f, 0.7f * angular_radius(enemy.head_radius, distance));
   const bool ready = !view_.switching_weapon && !weapon.reloading && (weapon.melee || weapon.clip > 0);
   // Pull and let go on alternate frames: a semi-automatic fires once per pull.
@@ -432,8 +436,8 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
 void AutoplayBot::handle_weapon() {
   if (view_.switching_weapon) return;
   const SeenWeapon& weapon = view_.weapon;
-  if (weapon.throwing && view_.owned_weapons > 1) {
-    hands_.tap(GamepadButton::dpad_right);  // a grenade in hand: back to a gun
+  if ((weapon.throwing || weapon.melee) && view_.usable_ammo > 0) {
+    hands_.tap(GamepadButton::dpad_right);  // a grenade or bare hands while a gun has rounds
   } else if (!weapon.melee && !weapon.throwing && weapon.clip == 0 && weapon.reserve > 0 &&
              !weapon.reloading) {
     hands_.tap(GamepadButton::west);

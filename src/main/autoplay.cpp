@@ -13,12 +13,13 @@ namespace hm::app_main {
 namespace {
 
 // Where the save keeps what the HUD and the menu show: the bot reads these, never writes them.
-bot::BotSettings bot_settings() {
+bot::BotSettings bot_settings(const CommandLine& line) {
   bot::BotSettings settings;
   settings.current_level_key = std::string(game::Constants::CurrentLevel);
   settings.kills_key = std::string(game::Constants::TotalKills);
   settings.headshots_key = std::string(game::Constants::HeadShotKills);
   settings.coins_key = std::string(game::Constants::Coins);
+  settings.level_seconds = line.level_seconds;
   return settings;
 }
 
@@ -30,7 +31,7 @@ std::unique_ptr<input::ScriptedInputSource> make_bot_input() {
 
 int run_autoplay(engine::World& world, desktop::SdlWindow* window, const CommandLine& line,
                  input::ScriptedInputSource& hands) {
-  bot::AutoplayBot bot(hands, bot_settings(), stdout);
+  bot::AutoplayBot bot(hands, bot_settings(line), stdout);
   const auto play = [&](const double frame_seconds) {
     // In a window the bot's input replaces the devices, so the close button is read here.
     if (window != nullptr && SDL_QuitRequested()) {

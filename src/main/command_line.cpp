@@ -25,6 +25,7 @@ const char* CommandLine::usage() {
          "  --scene NAME        the scene to start in (default MainMenu)\n"
          "  --scenario FILE     run a scenario script headless and exit with its result\n"
          "  --autoplay          let the bot play the game from the current save\n"
+         "  --level-seconds S   autoplay: seconds of play a level may take before the bot gives up (1800)\n"
          "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
          "  --check-assets      validate every file under assets/ and exit\n"
          "  --screenshot PATH   in a window, save the last frame as a PNG file (with --frames)\n"
@@ -76,6 +77,14 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.seed = seed;
+    } else if (arg == "--level-seconds") {
+      double seconds = 0.0;
+      if (!value(text)) return std::nullopt;
+      if (!parse_number(text, seconds) || !std::isfinite(seconds) || seconds <= 0.0) {
+        error = "--level-seconds needs a number of seconds above 0, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      line.level_seconds = seconds;
     } else if (arg == "--scene") {
       if (!value(line.scene)) return std::nullopt;
     } else if (arg == "--scenario") {

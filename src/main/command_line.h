@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<std::string> scenario;
   std::optional<std::string> prefs;       // a file, or ":memory:"
   std::optional<std::string> screenshot;  // a PNG file written after the last frame in a window
+  double level_seconds = 1800.0;          // autoplay: real seconds a level may take before the bot gives up
 
   // Parses argv; on failure returns nullopt and writes the reason into `error`.
   static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
