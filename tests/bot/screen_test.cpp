@@ -52,8 +52,9 @@ class ScreenTest : public ::testing::Test {
     presses = &world.create_object("Presses").add_component<Presses>();
   }
 
-  engine::GameObject& element(const std::string& name, engine::Vec2 at,
-                              engine::GameObject* parent = nullptr) {
+  // A 120 x 40 element at `at` from the centre of its parent; `picture`: it has an image taking taps.
+  engine::GameObject& element(const std::string& name, engine::Vec2 at, engine::GameObject* parent = nullptr,
+                              const bool picture = true) {
     world.begin_batch();
     engine::GameObject& object =
         world.create_object(name, parent != nullptr ? parent : &canvas->game_object());
@@ -61,7 +62,7 @@ class ScreenTest : public ::testing::Test {
     rect.size_delta = {120, 40};
     rect.set_anchored_position(at);
     world.end_batch();
-    object.add_component<ui::Image>();
+    if (picture) object.add_component<ui::Image>();
     return object;
   }
 
@@ -70,9 +71,9 @@ class ScreenTest : public ::testing::Test {
     auto& b = object.add_component<ui::Button>();
     b.on_click.push_back({engine::Handle<engine::Component>(presses), "Press", engine::Value(name)});
     if (!label.empty()) {
-      engine::GameObject& text = element(name + "Label", {}, &object);
-      text.get_component<ui::Image>()->raycast_target = false;
-      text.add_component<ui::Text>().set_text(label);
+      auto& text = element(name + "Label", {}, &object, false).add_component<ui::Text>();
+      text.raycast_target = false;
+      text.set_text(label);
     }
     return b;
   }
