@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libstb-dev libopenal-dev libepoxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth glslang-tools fonts-dejavu-core
+  python3
 )
 
 missing=()

@@ -11,6 +11,14 @@
 #include "platform/engine/template_library.h"
 
 namespace hm::engine {
+namespace {
+
+// Meshes and materials are JSON too, but they are render data, not templates.
+bool is_render_data(const std::string& path) {
+  return path.rfind("meshes/", 0) == 0 || path.rfind("materials/", 0) == 0;
+}
+
+}  // namespace
 
 AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
   AssetCheckResult result;
@@ -25,7 +33,8 @@ AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
   for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec) && it->path().extension() == ".json") {
-      files.push_back(it->path().lexically_relative(root).generic_string());
+      std::string path = it->path().lexically_relative(root).generic_string();
+      if (!is_render_data(path)) files.push_back(std::move(path));
     }
   }
   std::sort(files.begin(), files.end());
