@@ -9,7 +9,7 @@
 namespace hm::engine::test {
 namespace {
 
-TEST(AssetChecker, MeshAndMaterialFilesAreRenderDataNotTemplates) {
+TEST(AssetChecker, MeshFilesAreRenderDataNotTemplates) {
   LoaderProbe::register_type();
   AssetCache::instance().set_root("tests/fixtures/asset_check");
   Log::clear_capture();
@@ -22,7 +22,6 @@ TEST(AssetChecker, MeshAndMaterialFilesAreRenderDataNotTemplates) {
   EXPECT_EQ(result.files, 2u) << "only the two templates are checked";
   EXPECT_EQ(result.refused, 1u) << "the broken template is still refused";
   EXPECT_FALSE(Log::contains("meshes/tile.json"));
-  EXPECT_FALSE(Log::contains("materials/paint.json"));
 }
 
 }  // namespace

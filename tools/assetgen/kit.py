@@ -69,7 +69,7 @@ def road_straight(name):
     m.next_submesh()
     for side in (-1, 1):
         m.box((side * 4.25, 0.075, 0), (1.5, 0.15, 10), (0.85, 0.85, 0.82, 1), tile=1.0, skip=("-y",))
-    return Piece(m, ["materials/asphalt.json", "materials/road_paint.json", "materials/concrete.json"],
+    return Piece(m, ["materials/asphalt.material", "materials/road_paint.material", "materials/concrete.material"],
                  ((0, -0.1, 0), (10, 0.2, 10)), "10 m straight road along Z with kerbs and pavements")
 
 
@@ -80,14 +80,14 @@ def road_crossing(name):
         x = -2.5 + i
         m.box((x, 0.005, 4.2), (0.5, 0.01, 1.4), (0.95, 0.95, 0.95, 1), skip=("-y",))
         m.box((x, 0.005, -4.2), (0.5, 0.01, 1.4), (0.95, 0.95, 0.95, 1), skip=("-y",))
-    return Piece(m, ["materials/asphalt.json", "materials/road_paint.json"], ((0, -0.1, 0), (10, 0.2, 10)),
+    return Piece(m, ["materials/asphalt.material", "materials/road_paint.material"], ((0, -0.1, 0), (10, 0.2, 10)),
                  "10 x 10 m crossing with zebra stripes; roads join on all four sides")
 
 
 def sidewalk(name):
     m = Mesh()
     m.box((0, 0.075, 0), (2, 0.15, 10), (0.85, 0.85, 0.82, 1), skip=("-y",))
-    return Piece(m, ["materials/concrete.json"], _box_collider(m), "2 x 10 m pavement strip, 15 cm high")
+    return Piece(m, ["materials/concrete.material"], _box_collider(m), "2 x 10 m pavement strip, 15 cm high")
 
 
 # ---- walls and buildings -----------------------------------------------------------------------
@@ -135,7 +135,7 @@ def garden_wall(name):
     m = Mesh()
     m.box((0, 0.5, 0), (4, 1.0, 0.3), (1, 1, 1, 1))
     m.box((0, 1.04, 0), (4.1, 0.08, 0.38), (0.8, 0.8, 0.8, 1))
-    return Piece(m, ["materials/brick.json"], _box_collider(m), "4 m low garden wall, 1 m high")
+    return Piece(m, ["materials/brick.material"], _box_collider(m), "4 m low garden wall, 1 m high")
 
 
 def _gable_roof(m, width, depth, base_y, rise, overhang, color):
@@ -213,7 +213,7 @@ def house(name, width, depth, floors, wall_material, roof_material):
     m.next_submesh()
     for center, w, h, along in glass_panes:
         _window_glass(m, center, w, h, along)
-    return Piece(m, [wall_material, roof_material, "materials/wood_painted.json", "materials/glass.json"],
+    return Piece(m, [wall_material, roof_material, "materials/wood_painted.material", "materials/glass.material"],
                  ((0, height / 2, 0), (width, height, depth)),
                  f"{width:g} x {depth:g} m house, {floors} floor(s), front door on +Z, pitched roof")
 
@@ -232,7 +232,7 @@ def barn(name):
     m.box((0, 2.0, d / 2 + 0.15), (0.15, 4.0, 0.05), (0.95, 0.95, 0.95, 1))
     m.next_submesh()
     _gable_roof(m, w, d, h, 3.5, 0.5, (0.7, 0.7, 0.72, 1))
-    return Piece(m, ["materials/wood_red.json", "materials/metal_roof.json"], ((0, h / 2, 0), (w, h, d)),
+    return Piece(m, ["materials/wood_red.material", "materials/metal_roof.material"], ((0, h / 2, 0), (w, h, d)),
                  "10 x 14 m red barn, 4 x 4 m doorway on +Z")
 
 
@@ -250,7 +250,7 @@ def warehouse(name):
     m.next_submesh()
     m.box((0, 5.6, d / 2 + 0.2), (6.4, 1.2, 0.5), (0.5, 0.5, 0.5, 1))
     m.box((0, 0.05, 0), (w - 0.6, 0.1, d - 0.6), (0.7, 0.7, 0.7, 1), skip=("-y",))
-    return Piece(m, ["materials/corrugated.json", "materials/metal_roof.json", "materials/concrete.json"],
+    return Piece(m, ["materials/corrugated.material", "materials/metal_roof.material", "materials/concrete.material"],
                  ((0, h / 2, 0), (w, h, d)), "20 x 12 m warehouse, 6 x 5 m loading door and a side door on +Z")
 
 
@@ -263,7 +263,7 @@ def fence_wood(name):
         m.box((x, 0.6, 0), (0.1, 1.2, 0.1), _jitter(rng, (0.8, 0.8, 0.8)))
     for y in (0.35, 0.95):
         m.box((0, y, 0), (2.1, 0.12, 0.04), _jitter(rng, (1, 1, 1)))
-    return Piece(m, ["materials/wood.json"], ((0, 0.6, 0), (2.1, 1.2, 0.12)), "2 m rail fence, 1.2 m high")
+    return Piece(m, ["materials/wood.material"], ((0, 0.6, 0), (2.1, 1.2, 0.12)), "2 m rail fence, 1.2 m high")
 
 
 def fence_picket(name):
@@ -274,7 +274,7 @@ def fence_picket(name):
         m.box((x, 0.5, 0.03), (0.09, 1.0, 0.025), _jitter(rng, (0.95, 0.95, 0.93), 0.04))
     for y in (0.25, 0.75):
         m.box((0, y, -0.01), (2.0, 0.08, 0.04), (0.9, 0.9, 0.88, 1))
-    return Piece(m, ["materials/wood_painted.json"], ((0, 0.5, 0), (2.0, 1.0, 0.1)),
+    return Piece(m, ["materials/wood_painted.material"], ((0, 0.5, 0), (2.0, 1.0, 0.1)),
                  "2 m white picket fence, 1 m high")
 
 
@@ -287,7 +287,7 @@ def fence_metal(name):
     for i in range(1, 20):
         x = -1.0 + i * 0.1
         m.tube((x, 0.1, 0), (x, 1.75, 0), 0.008, 0.008, (0.6, 0.6, 0.6, 1), 4, caps=False)
-    return Piece(m, ["materials/metal.json"], ((0, 0.9, 0), (2.0, 1.8, 0.1)), "2 m metal bar fence, 1.8 m high")
+    return Piece(m, ["materials/metal.material"], ((0, 0.9, 0), (2.0, 1.8, 0.1)), "2 m metal bar fence, 1.8 m high")
 
 
 # ---- vehicles ----------------------------------------------------------------------------------
@@ -325,7 +325,7 @@ def car(name, wrecked=False):
         rng = Rng(seed_of(name))
         m.positions = [(p[0], p[1] - (0.12 if p[1] > 0.3 and p[2] > 1.0 else 0) + rng.uniform(-0.02, 0.02) *
                         (p[1] > 0.5), p[2]) for p in m.positions]
-    return Piece(m, [None, "materials/glass.json", "materials/tyre.json", "materials/car_lights.json"],
+    return Piece(m, [None, "materials/glass.material", "materials/tyre.material", "materials/car_lights.material"],
                  ((0, 0.75, 0), (1.8, 1.5, 4.4)), "4.4 m saloon car facing +Z; submesh 0 takes the paint")
 
 
@@ -343,7 +343,7 @@ def crate(name, side):
     for y in (0.0, side):
         for z in (-1, 1):
             m.box((0, y + (e / 2 if y == 0 else -e / 2), z * (side / 2 + 0.005)), (side, e, 0.02), frame, tile=side)
-    return Piece(m, ["materials/wood.json"], ((0, side / 2, 0), (side, side, side)), f"{side:g} m wooden crate")
+    return Piece(m, ["materials/wood.material"], ((0, side / 2, 0), (side, side, side)), f"{side:g} m wooden crate")
 
 
 def barrel(name, explosive):
@@ -355,7 +355,7 @@ def barrel(name, explosive):
                18, caps=False)
     if explosive:
         m.box((0, 0.45, 0.295), (0.25, 0.25, 0.01), (1.0, 0.85, 0.1, 1))
-    return Piece(m, ["materials/metal_painted.json"], ((0, 0.45, 0), (0.6, 0.9, 0.6)),
+    return Piece(m, ["materials/metal_painted.material"], ((0, 0.45, 0), (0.6, 0.9, 0.6)),
                  "oil drum, 0.9 m" + (", red with a warning sign (explodes)" if explosive else ""))
 
 
@@ -366,7 +366,7 @@ def dumpster(name):
     for x in (-0.8, 0.8):
         for z in (-0.45, 0.45):
             m.tube((x, 0, z), (x, 0.1, z), 0.06, 0.06, (0.1, 0.1, 0.1, 1), 8)
-    return Piece(m, ["materials/metal_painted.json"], _box_collider(m), "2 m street dumpster")
+    return Piece(m, ["materials/metal_painted.material"], _box_collider(m), "2 m street dumpster")
 
 
 def street_light(name):
@@ -376,14 +376,14 @@ def street_light(name):
     m.box((0, 5.55, 1.3), (0.3, 0.12, 0.5), (0.3, 0.32, 0.3, 1))
     m.next_submesh()
     m.box((0, 5.48, 1.3), (0.24, 0.03, 0.42), (1, 1, 1, 1))
-    return Piece(m, ["materials/metal_painted.json", "materials/lamp_glow.json"], ((0, 2.75, 0), (0.3, 5.5, 0.3)),
+    return Piece(m, ["materials/metal_painted.material", "materials/lamp_glow.material"], ((0, 2.75, 0), (0.3, 5.5, 0.3)),
                  "5.5 m street light, lamp over +Z (light it with a point light at (0, 5.3, 1.3))")
 
 
 def hay_bale(name):
     m = Mesh()
     m.tube((-0.6, 0.6, 0), (0.6, 0.6, 0), 0.6, 0.6, (0.95, 0.82, 0.45, 1), 16)
-    return Piece(m, ["materials/hay.json"], ((0, 0.6, 0), (1.2, 1.2, 1.2)), "round hay bale, 1.2 m")
+    return Piece(m, ["materials/hay.material"], ((0, 0.6, 0), (1.2, 1.2, 1.2)), "round hay bale, 1.2 m")
 
 
 def water_trough(name):
@@ -395,7 +395,7 @@ def water_trough(name):
     m.box((0, 0.03, 0), (1.9, 0.06, 0.54), (1, 1, 1, 1))
     m.next_submesh()
     m.box((0, 0.45, 0), (1.88, 0.02, 0.54), (0.3, 0.4, 0.45, 1), skip=("-y",))
-    return Piece(m, ["materials/metal.json", "materials/glass.json"], _box_collider(m), "farm water trough, 2 m")
+    return Piece(m, ["materials/metal.material", "materials/glass.material"], _box_collider(m), "farm water trough, 2 m")
 
 
 def tree_oak(name):
@@ -410,7 +410,7 @@ def tree_oak(name):
         tint = _jitter(rng, (0.95, 1, 0.9), 0.1)
         m.ellipsoid((cx, cy, cz), (r, r * 0.8, r), tint, 12, 8, tile=2.0,
                     dent=lambda d: 0.85 + 0.3 * noise.at((d[0] + 1) / 2, (d[2] + d[1] + 2) / 4))
-    return Piece(m, ["materials/bark.json", "materials/leaves.json"], ((0, 1.5, 0), (0.6, 3.0, 0.6)),
+    return Piece(m, ["materials/bark.material", "materials/leaves.material"], ((0, 1.5, 0), (0.6, 3.0, 0.6)),
                  "broad-leaved tree, about 6.5 m; collider on the trunk")
 
 
@@ -420,7 +420,7 @@ def tree_pine(name):
     m.next_submesh()
     for i, (y, r, h) in enumerate(((1.5, 2.0, 2.6), (3.0, 1.6, 2.4), (4.4, 1.2, 2.2), (5.7, 0.8, 1.8))):
         m.tube((0, y, 0), (0, y + h, 0), r, 0.0, (0.75 + 0.06 * i, 0.9, 0.8, 1), 12, tile=2.0)
-    return Piece(m, ["materials/bark.json", "materials/leaves.json"], ((0, 1.0, 0), (0.4, 2.0, 0.4)),
+    return Piece(m, ["materials/bark.material", "materials/leaves.material"], ((0, 1.0, 0), (0.4, 2.0, 0.4)),
                  "pine tree, about 7.5 m; collider on the trunk")
 
 
@@ -433,7 +433,7 @@ def tree_dead(name):
         y = 1.8 + i * 0.35
         end = (math.cos(math.radians(angle)) * 1.4, y + 1.0, math.sin(math.radians(angle)) * 1.4)
         m.tube((0, y, 0), end, 0.07, 0.02, (0.8, 0.8, 0.8, 1), 5)
-    return Piece(m, ["materials/bark.json"], ((0, 1.75, 0), (0.44, 3.5, 0.44)), "dead tree, bare branches")
+    return Piece(m, ["materials/bark.material"], ((0, 1.75, 0), (0.44, 3.5, 0.44)), "dead tree, bare branches")
 
 
 def rock(name, size):
@@ -442,7 +442,7 @@ def rock(name, size):
     m.ellipsoid((0, size * 0.35, 0), (size, size * 0.6, size * 0.8), (1, 1, 1, 1), 14, 9, tile=1.5,
                 dent=lambda d: 0.75 + 0.5 * noise.at((d[0] + 1) / 2, (d[2] + 1) / 2) * (0.7 + 0.3 * d[1]))
     m.positions = [(p[0], max(p[1], 0.0), p[2]) for p in m.positions]
-    return Piece(m, ["materials/rock.json"], _box_collider(m), f"rock about {2 * size:g} m across")
+    return Piece(m, ["materials/rock.material"], _box_collider(m), f"rock about {2 * size:g} m across")
 
 
 def sky_dome(name):
@@ -471,26 +471,26 @@ def sky_dome(name):
             a, b, c, d = grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j + 1][i]
             m.triangle(a, b, c)
             m.triangle(a, c, d)
-    return Piece(m, ["materials/sky.json"], None, "dusk sky dome, 450 m radius, faces inward; drawn unlit")
+    return Piece(m, ["materials/sky.material"], None, "dusk sky dome, 450 m radius, faces inward; drawn unlit")
 
 
 PIECES = {
-    "ground_grass": lambda n: ground(n, "materials/grass.json"),
-    "ground_dirt": lambda n: ground(n, "materials/dirt.json"),
-    "ground_concrete": lambda n: ground(n, "materials/concrete.json"),
+    "ground_grass": lambda n: ground(n, "materials/grass.material"),
+    "ground_dirt": lambda n: ground(n, "materials/dirt.material"),
+    "ground_concrete": lambda n: ground(n, "materials/concrete.material"),
     "road_straight": road_straight,
     "road_crossing": road_crossing,
     "sidewalk": sidewalk,
-    "wall_brick": lambda n: wall_piece(n, "plain", "materials/brick.json"),
-    "wall_brick_door": lambda n: wall_piece(n, "door", "materials/brick.json"),
-    "wall_brick_window": lambda n: wall_piece(n, "window", "materials/brick.json"),
-    "wall_plaster": lambda n: wall_piece(n, "plain", "materials/plaster.json"),
-    "wall_plaster_door": lambda n: wall_piece(n, "door", "materials/plaster.json"),
-    "wall_plaster_window": lambda n: wall_piece(n, "window", "materials/plaster.json"),
+    "wall_brick": lambda n: wall_piece(n, "plain", "materials/brick.material"),
+    "wall_brick_door": lambda n: wall_piece(n, "door", "materials/brick.material"),
+    "wall_brick_window": lambda n: wall_piece(n, "window", "materials/brick.material"),
+    "wall_plaster": lambda n: wall_piece(n, "plain", "materials/plaster.material"),
+    "wall_plaster_door": lambda n: wall_piece(n, "door", "materials/plaster.material"),
+    "wall_plaster_window": lambda n: wall_piece(n, "window", "materials/plaster.material"),
     "garden_wall": garden_wall,
-    "house_small": lambda n: house(n, 8.0, 7.0, 1, "materials/plaster.json", "materials/roof.json"),
-    "house_brick": lambda n: house(n, 9.0, 8.0, 2, "materials/brick.json", "materials/roof.json"),
-    "house_yellow": lambda n: house(n, 7.0, 6.0, 1, "materials/plaster_yellow.json", "materials/roof.json"),
+    "house_small": lambda n: house(n, 8.0, 7.0, 1, "materials/plaster.material", "materials/roof.material"),
+    "house_brick": lambda n: house(n, 9.0, 8.0, 2, "materials/brick.material", "materials/roof.material"),
+    "house_yellow": lambda n: house(n, 7.0, 6.0, 1, "materials/plaster_yellow.material", "materials/roof.material"),
     "barn": barn,
     "warehouse": warehouse,
     "fence_wood": fence_wood,
@@ -515,5 +515,5 @@ PIECES = {
 }
 
 # Paint variants of the car: the same mesh, a different first material.
-CAR_PAINTS = {"car_red": "materials/car_paint_red.json", "car_blue": "materials/car_paint_blue.json",
-              "car_white": "materials/car_paint_white.json", "car_wreck": "materials/car_paint_burnt.json"}
+CAR_PAINTS = {"car_red": "materials/car_paint_red.material", "car_blue": "materials/car_paint_blue.material",
+              "car_white": "materials/car_paint_white.material", "car_wreck": "materials/car_paint_burnt.material"}

@@ -30,7 +30,7 @@ def texture_files():
 
 
 def material_files():
-    return {f"materials/{name}.json": (materials.to_json(name).encode(), materials.describe(name))
+    return {f"materials/{name}.material": (materials.to_json(name).encode(), materials.describe(name))
             for name in materials.MATERIALS}
 
 

@@ -13,9 +13,9 @@
 namespace hm::engine {
 namespace {
 
-// Meshes and materials are JSON too, but they are render data, not templates.
+// Meshes may be JSON too, but they are render data, not templates.
 bool is_render_data(const std::string& path) {
-  return path.rfind("meshes/", 0) == 0 || path.rfind("materials/", 0) == 0;
+  return path.rfind("meshes/", 0) == 0;
 }
 
 }  // namespace
