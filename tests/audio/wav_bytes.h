@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hm::audio::test {
@@ -15,8 +16,8 @@ inline void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   put_u16(out, v & 0xFFFFu);
   put_u16(out, v >> 16);
 }
-inline void put_tag(std::vector<std::uint8_t>& out, const std::string& tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
+inline void put_tag(std::vector<std::uint8_t>& out, std::string_view tag) {
+  for (const char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 struct WavSpec {

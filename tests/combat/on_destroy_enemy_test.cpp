@@ -8,6 +8,7 @@
 #include "combat/OnDestroyEnemy.h"
 #include "combat/combat_types.h"
 #include "level/chapter_fixture.h"
+#include "support/require.h"
 
 namespace hm::game {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(KillCount, ARemovedEnemyCompletesAPickupTaskOnlyWhenTheLevelHasItsHud) {
   start_chapter(0);
   GameObject& first = add_enemy();
   GameObject& second = add_enemy();
-  ASSERT_EQ(first.get_component<OnDestroyEnemy>()->levelController,
+  ASSERT_EQ(hm::test::component<OnDestroyEnemy>(first).levelController,
             engine::Handle<LevelController>(controller()));
 
   remove(first);

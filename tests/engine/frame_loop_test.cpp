@@ -2,6 +2,7 @@
 
 #include "engine/recorder.h"
 #include "platform/engine/world.h"
+#include "support/require.h"
 
 namespace hm::engine {
 namespace {
@@ -102,7 +103,7 @@ class Messages : public ::testing::Test {
     sibling = &world.create_object("sibling", grandparent);
     for (GameObject* o : {grandparent, parent, child, sibling}) o->add_component<Recorder>();
   }
-  int pings(GameObject* o) { return o->get_component<Recorder>()->pings; }
+  int pings(GameObject* o) { return hm::test::component<Recorder>(*o).pings; }
   World world;
   GameObject* grandparent = nullptr;
   GameObject* parent = nullptr;

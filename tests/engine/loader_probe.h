@@ -51,7 +51,10 @@ struct LoaderProbe : Component {
   // The partner's hit points when this probe woke: -1 without a partner. Shows whether the whole file
   // was built before the first callback.
   int partner_hp_at_awake = -2;
-  void awake() override { partner_hp_at_awake = partner ? partner->hp : -1; }
+  void awake() override {
+    const LoaderProbe* p = partner.get();
+    partner_hp_at_awake = p != nullptr ? p->hp : -1;
+  }
 
   // What the operations received, for the binding tests.
   std::string last_call;

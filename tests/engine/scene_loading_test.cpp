@@ -3,6 +3,7 @@
 #include "engine/scene_fixture.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/template_library.h"
+#include "support/require.h"
 
 namespace hm::engine::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(SceneLoading, EveryFieldKindLoadsFromAFile) {
   ASSERT_NE(door, nullptr);
   EXPECT_EQ(p->target.get(), door);
   EXPECT_EQ(p->partner.get(), door->get_component<LoaderProbe>());
-  EXPECT_FALSE(p->partner->enabled());
+  EXPECT_FALSE(hm::test::require(p->partner.get()).enabled());
   EXPECT_EQ(p->targets, (std::vector<ObjectHandle>{door, player}));
   ASSERT_EQ(p->partners.size(), 1u);
   EXPECT_EQ(p->partners[0].get(), door->get_component<LoaderProbe>());
@@ -90,7 +91,7 @@ TEST_F(SceneLoading, ATemplateMayHoldInstancesOfOtherTemplates) {
   EXPECT_EQ(crate->target.get(), lid) << "references inside each template follow every copy";
   EXPECT_EQ(crate->partner.get(), lid->get_component<LoaderProbe>());
   EXPECT_EQ(crate->on_press.target().get(), lid->get_component<LoaderProbe>());
-  EXPECT_EQ(*crate->on_press.argument().get_if<ObjectHandle>(), ObjectHandle(inner));
+  EXPECT_EQ(hm::test::require(crate->on_press.argument().get_if<ObjectHandle>()), ObjectHandle(inner));
   EXPECT_FALSE(inner->is_template());
 }
 

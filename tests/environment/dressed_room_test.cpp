@@ -17,6 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/physics_types.h"
+#include "support/require.h"
 
 namespace hm::game {
 namespace {
@@ -38,14 +39,15 @@ TEST_F(DressedRoom, EveryComponentLoadsWithItsFields) {
   load();
   const engine::GameObject* dressing = world.find("Dressing");
   ASSERT_NE(dressing, nullptr);
-  EXPECT_EQ(dressing->get_component<MaterialType>()->TypeOfMaterial, MaterialType::MaterialTypeEnum::Glass);
-  EXPECT_EQ(dressing->get_component<MultiDimensionalInt>()->NpcCounts, (std::vector<int>{3, 2}));
-  EXPECT_EQ(dressing->get_component<TerrainRand>()->count, 50);
-  const auto* toggle = dressing->get_component<TouchControlsKeyboardToggle>();
-  EXPECT_TRUE(toggle->turnOffTouchControls);
-  EXPECT_EQ(toggle->toggleHotkey, input::Key::f12) << "the default stays when scene data leaves it out";
-  EXPECT_EQ(dressing->get_component<simpleFPSCamera>()->maximumY, 45.0f);
-  const engine::GameObject* spark = dressing->get_component<effectSpawnVolume>()->effectToSpawn.get();
+  EXPECT_EQ(hm::test::component<MaterialType>(*dressing).TypeOfMaterial,
+            MaterialType::MaterialTypeEnum::Glass);
+  EXPECT_EQ(hm::test::component<MultiDimensionalInt>(*dressing).NpcCounts, (std::vector<int>{3, 2}));
+  EXPECT_EQ(hm::test::component<TerrainRand>(*dressing).count, 50);
+  const auto& toggle = hm::test::component<TouchControlsKeyboardToggle>(*dressing);
+  EXPECT_TRUE(toggle.turnOffTouchControls);
+  EXPECT_EQ(toggle.toggleHotkey, input::Key::f12) << "the default stays when scene data leaves it out";
+  EXPECT_EQ(hm::test::component<simpleFPSCamera>(*dressing).maximumY, 45.0f);
+  const engine::GameObject* spark = hm::test::component<effectSpawnVolume>(*dressing).effectToSpawn.get();
   ASSERT_NE(spark, nullptr);
   EXPECT_EQ(spark->name(), "Spark");
 }

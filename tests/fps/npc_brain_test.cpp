@@ -7,6 +7,7 @@
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/navigation_system.h"
+#include "support/require.h"
 
 namespace hm::fps {
 namespace {
@@ -27,12 +28,12 @@ class NpcBehaviour : public CombatWorld {
   NpcBrain& make_walker(engine::Vec3 at) {
     NpcDamage& npc = make_npc(at, 100.0f);
     npc.game_object().add_component<navigation::NavMeshAgent>();
-    auto* brain = npc.game_object().get_component<NpcBrain>();
-    brain->sight_range = 15.0f;
-    brain->wander_radius = 0.0f;
-    brain->attack_damage = 10.0f;
-    brain->attack_interval = 1.0f;
-    return *brain;
+    auto& brain = hm::test::component<NpcBrain>(npc.game_object());
+    brain.sight_range = 15.0f;
+    brain.wander_radius = 0.0f;
+    brain.attack_damage = 10.0f;
+    brain.attack_interval = 1.0f;
+    return brain;
   }
 
   float flat_distance(const engine::GameObject& a, const engine::GameObject& b) const {

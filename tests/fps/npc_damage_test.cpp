@@ -9,6 +9,7 @@
 #include "fps/combat_fixture.h"
 #include "platform/engine/binding.h"
 #include "platform/engine/log.h"
+#include "support/require.h"
 
 namespace hm::fps {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(NpcDeath, LethalHitRunsTheDeathListAndListenersOnceThenTheRagdoll) {
   EXPECT_EQ(tally->count, 1);
   EXPECT_EQ(listened, 1);
   EXPECT_TRUE(list_ran_before_listener);
-  EXPECT_FALSE(npc.game_object().get_component<NpcBrain>()->enabled()) << "a disabled brain marks the dead";
+  EXPECT_FALSE(hm::test::component<NpcBrain>(npc.game_object()).enabled())
+      << "a disabled brain marks the dead";
   EXPECT_FALSE(body->is_kinematic) << "the parts go limp";
 
   hit(npc, 30.0f);

@@ -29,6 +29,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "support/require.h"
 
 namespace hm::fps::testing {
 
@@ -125,7 +126,9 @@ class PlayerFixture : public ::testing::Test {
   ScreenFade& fade() const { return *world.find_first_of_type<ScreenFade>(); }
   TestAdsManager& ads() const { return *world.find_first_of_type<TestAdsManager>(); }
   TestSwipeTutorial& tutorial() const { return *world.find_first_of_type<TestSwipeTutorial>(); }
-  TestPauseMenu* menu() const { return dynamic_cast<TestPauseMenu*>(vitals().mainMenu.get()); }
+  TestPauseMenu* menu() const {
+    return &hm::test::require(dynamic_cast<TestPauseMenu*>(vitals().mainMenu.get()), "the pause menu");
+  }
   GameObject& failed_panel() const { return *fade().levelFailedPanel.get(); }
   GameObject& overlay() const { return fade().overlay.get()->game_object(); }
 

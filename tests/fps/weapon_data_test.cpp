@@ -15,6 +15,7 @@
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
 #include "platform/physics/collider.h"
+#include "support/require.h"
 
 namespace hm::fps {
 namespace {
@@ -45,7 +46,7 @@ class ShippedData : public CombatWorld {
 TEST_F(ShippedData, WeaponSetHoldsFistsKnifeGrenadeAndTheFifteenGunsInNumberOrder) {
   engine::GameObject* weapons = clone_template("templates/player_weapons.json", kEye);
   ASSERT_NE(weapons, nullptr);
-  auto& inventory = *weapons->get_component<WeaponInventory>();
+  auto& inventory = hm::test::component<WeaponInventory>(*weapons);
   ASSERT_EQ(inventory.slot_count(), 18u);
   std::set<int> numbers;
   for (std::size_t i = 0; i < inventory.slot_count(); ++i) {
@@ -80,12 +81,12 @@ TEST_F(ShippedData, PistolShotsKillAZombieThatReportsItsDeathToTheLevelOnce) {
   engine::GameObject* npc = clone_template("templates/zombie.json", {0.0f, 0.0f, 6.0f});
   ASSERT_NE(weapons, nullptr);
   ASSERT_NE(npc, nullptr);
-  auto& inventory = *weapons->get_component<WeaponInventory>();
+  auto& inventory = hm::test::component<WeaponInventory>(*weapons);
   engine::GameObject& zombie = *npc;
   for (const auto* part : zombie.get_components_in_children<physics::Collider>()) {
     EXPECT_EQ(part->game_object().tag(), "Flesh");
   }
-  zombie.get_component<NpcBrain>()->sight_range = 0.0f;  // stands still to be shot
+  hm::test::component<NpcBrain>(zombie).sight_range = 0.0f;  // stands still to be shot
   inventory.GiveAllWeaponsAndAmmo();
   inventory.start_select(3, true);  // Glock_0
   run(0.1f);
@@ -98,7 +99,7 @@ TEST_F(ShippedData, PistolShotsKillAZombieThatReportsItsDeathToTheLevelOnce) {
     script->release(input::MouseButton::left);
     run(0.2f);
   }
-  EXPECT_TRUE(zombie.get_component<NpcDamage>()->is_dead());
+  EXPECT_TRUE(hm::test::component<NpcDamage>(zombie).is_dead());
   EXPECT_EQ(level.enemies_killed, 1);
   run(11.0f);
   EXPECT_FALSE(body) << "the body is removed after its delay";

@@ -6,6 +6,7 @@
 #include "fps/combat_fixture.h"
 #include "platform/input/key.h"
 #include "platform/ui/image.h"
+#include "support/require.h"
 
 namespace hm::fps {
 namespace {
@@ -40,7 +41,8 @@ TEST_F(WeaponFire, ShotAtABodyPartReachesItsReceiverWithThePlayerHitArguments) {
   EXPECT_TRUE(hit.is_player);
   EXPECT_FALSE(hit.is_explosion);
   EXPECT_EQ(gun.bullets_left, 29);
-  EXPECT_GE(gun.game_object().get_component_in_parent<WeaponInventory>()->last_hit_time(), 0.0f);
+  EXPECT_GE(hm::test::require(gun.game_object().get_component_in_parent<WeaponInventory>()).last_hit_time(),
+            0.0f);
 }
 
 TEST_F(WeaponFire, ShotAtADeadNpcsPartDeliversNoHit) {

@@ -4,6 +4,7 @@
 
 #include "level/chapter_fixture.h"
 #include "platform/ui/image.h"
+#include "support/require.h"
 #include "ui/DisableUiAfterSomeTIme.h"
 #include "ui/OnEnablePauseMenu.h"
 #include "ui/TimeScaleOnDisableEnable.h"
@@ -32,7 +33,7 @@ class DialogueTest : public ChapterFixture {
     return t;
   }
   const std::string& label(const TypewritterEffectNew& t) const {
-    return t.game_object().get_component<ui::Text>()->text();
+    return hm::test::component<ui::Text>(t.game_object()).text();
   }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/fps/player_use.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "support/require.h"
 
 namespace hm::game::testing {
 namespace {
@@ -212,8 +213,8 @@ TEST_F(WeaponPickupRules, ArrowsStuckInAOneShotPickupFallFreeAndOutliveIt) {
     GameObject& arrow = *handle.get();
     EXPECT_FALSE(arrow.transform().parent());
     EXPECT_TRUE(arrow.compare_tag("Usable"));
-    EXPECT_FALSE(arrow.get_component<physics::Rigidbody>()->is_kinematic);
-    EXPECT_FALSE(arrow.get_component<physics::BoxCollider>()->is_trigger);
+    EXPECT_FALSE(hm::test::component<physics::Rigidbody>(arrow).is_kinematic);
+    EXPECT_FALSE(hm::test::component<physics::BoxCollider>(arrow).is_trigger);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progress/player_pref_level_controllers.h"
+#include "support/require.h"
 #include "ui/GamePlayHud.h"
 #include "ui/TypewritterEffectNew.h"
 #include "ui/UI_Controller.h"
@@ -125,10 +126,11 @@ class ChapterFixture : public ::testing::Test {
   }
   const std::string& zombie_text() const { return text_of("Canvas/ZombieText"); }
   float wave_value() const {
-    return find_any("Canvas/WavePanel/WaveSlider")->get_component<ui::Slider>()->value();
+    return hm::test::component<ui::Slider>(hm::test::require(find_any("Canvas/WavePanel/WaveSlider")))
+        .value();
   }
   const std::string& text_of(std::string_view path) const {
-    return find_any(path)->get_component<ui::Text>()->text();
+    return hm::test::component<ui::Text>(hm::test::require(find_any(path))).text();
   }
 
   // Finds an object by path whether or not it is active.

@@ -6,6 +6,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/require.h"
 #include "ui/ui_fixture.h"
 
 namespace hm::ui::testing {
@@ -103,8 +104,9 @@ TEST_F(GuiTest, AnAreaLeftOpenIsClosedAtTheEndOfThePassWithAnError) {
 
 TEST_F(GuiTest, TheDrawListHasTheWidgetsInDrawPixelsThenTheGuiOnTop) {
   auto& panel = element("Panel", {200, 100}, {0, 0}, nullptr, {0, 1}).game_object().add_component<Image>();
-  panel.game_object().get_component<UiRect>()->pivot = {0, 1};
-  panel.game_object().get_component<UiRect>()->follow_parent();
+  auto& panel_rect = hm::test::component<UiRect>(panel.game_object());
+  panel_rect.pivot = {0, 1};
+  panel_rect.follow_parent();
   panel.color = {1, 0, 0, 1};
   panel.fill_method = Image::FillMethod::horizontal;
   panel.set_fill_amount(0.5f);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/require.h"
 #include "ui/ui_fixture.h"
 
 namespace hm::ui::testing {
@@ -43,7 +44,7 @@ TEST_F(TweenTest, AMoveEasesOutAndArrivesOnTimeInGameTime) {
   EXPECT_EQ(arrivals, 1);
   EXPECT_FLOAT_EQ(o.transform().position().x, 700.0f);
   EXPECT_FLOAT_EQ(o.transform().position().y, 400.0f);
-  EXPECT_FALSE(o.get_component<Tween>()->moving());
+  EXPECT_FALSE(hm::test::component<Tween>(o).moving());
 }
 
 TEST_F(TweenTest, ANewMoveReplacesTheOneUnderWayWithoutItsArrival) {
