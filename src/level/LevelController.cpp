@@ -134,6 +134,7 @@ void LevelController::OneTaskCompleted() {
   if (dependOnZombiesKill) {
     if (currentLeftZombie > 0.0f) return;
     const int level = PlayerPrefLevelControllers::GetCurrentLevel();
+    if (!BeginLevelEnd()) return;
     if (level == 6 || level == 8 || level == 11) {  // the last levels of chapters 0, 1 and 2
       nextscene();
       return;
@@ -142,6 +143,7 @@ void LevelController::OneTaskCompleted() {
   } else if (dependOnPickups) {
     itemsToPickCount = saturating_add(itemsToPickCount, -1);
     if (itemsToPickCount > 0) return;
+    if (!BeginLevelEnd()) return;
     start_sequence(LoadNextLevel(4.0f));
   }
 }
@@ -155,6 +157,7 @@ void LevelController::FinalPositionArrived() {
 }
 
 void LevelController::FinalPositionArrived(float wait) {
+  if (!BeginLevelEnd()) return;
   if (GamePlayHud* hud = gamePlayHud.get()) hud->FadeInFadeOutFunc();
   start_sequence(LoadNextLevel(wait));
 }
@@ -164,6 +167,7 @@ void LevelController::ChatLevelComplete() {
 }
 
 void LevelController::LevelWin() {
+  if (!BeginLevelEnd()) return;
   start_sequence(LoadNextLevel(2.0f));
 }
 
@@ -238,6 +242,12 @@ Sequence LevelController::LoadCurrentLevel(float waitTime) {
 }
 
 // --- Helpers --------------------------------------------------------------------------------------
+
+bool LevelController::BeginLevelEnd() {
+  if (levelEndStarted) return false;
+  levelEndStarted = true;
+  return true;
+}
 
 bool LevelController::ShowZombiesLeft() {
   ui::Text* text = no_of_zombies.get();

@@ -68,9 +68,14 @@ class LevelController : public engine::Component {
 
  private:
   bool ShowZombiesLeft();  // false, with an error line, when no_of_zombies is not set
+  // True the first time a win path asks to end this level, false ever after: a kill after the win (a
+  // grenade killing two) or a second trigger would otherwise raise the stored level again and clone a
+  // second next level while the first waits.
+  bool BeginLevelEnd();
 
   float currentLeftZombie = 0.0f;   // zombies left
   bool sliderPanelRemoved = false;  // the start removed the slider's panel (isSliderNeeded off)
+  bool levelEndStarted = false;     // a win path has begun: the next-level sequence or the chapter-end panel
 };
 
 }  // namespace hm::game

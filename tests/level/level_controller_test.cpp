@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "level/chapter_fixture.h"
@@ -104,12 +105,58 @@ TEST_F(LevelControllerTest, KillingMoreThanMaxZombiesShowsANegativeCount) {
   EXPECT_EQ(zombie_text(), "-1");
 }
 
-TEST_F(LevelControllerTest, AKillBelowZeroStartsAnotherNextLevelSequenceThatRaisesTheLevelAgain) {
-  start_chapter(2);
-  kill(4);
-  run_game_seconds(4.1f);
-  EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), 4);
+struct SecondEndCase {
+  const char* name;
+  int level;
+  bool pickups;  // a pickup level of one task instead of three zombies
+  std::function<void(LevelController&)> first;
+  std::function<void(LevelController&)> second;  // comes one second later, while the first end waits
+  int level_after;                               // the stored level once every wait is over
+};
+
+class SecondLevelEnd : public LevelControllerTest, public ::testing::WithParamInterface<SecondEndCase> {};
+
+// Once a win has begun, a later end (a kill after the last, a second trigger) must not raise the
+// stored level again: that skipped a level and left two level objects alive.
+TEST_P(SecondLevelEnd, StartsNoOtherEndOnceOneHasBegun) {
+  const SecondEndCase& c = GetParam();
+  if (c.pickups) {
+    configure_level = [](LevelController& l, int) {
+      l.dependOnPickups = true;
+      l.itemsToPickCount = 1;
+    };
+  }
+  start_chapter(c.level);
+  c.first(*controller());
+  world.clock().set_time_scale(1.0f);  // past the level-complete panel's near standstill
+  run_game_seconds(1.0f);
+  c.second(*controller());
+  world.clock().set_time_scale(1.0f);
+  run_game_seconds(8.0f);
+  EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), c.level_after);
+  EXPECT_EQ(world.find_all_of_type<LevelController>().size(), 1u);
+  EXPECT_EQ(live_level(), "Level " + std::to_string(c.level_after));
 }
+
+const auto kill_three = [](LevelController& l) {
+  for (int i = 0; i < 3; ++i) l.EnemyKilled();
+};
+const auto kill_one = [](LevelController& l) { l.EnemyKilled(); };
+const auto final_point = [](LevelController& l) { l.FinalPositionArrived(); };
+const auto task = [](LevelController& l) { l.OneTaskCompleted(); };
+const auto chat_win = [](LevelController& l) { l.LevelWin(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SecondLevelEnd,
+    ::testing::Values(SecondEndCase{"KillAfterTheLast", 2, false, kill_three, kill_one, 3},
+                      SecondEndCase{"FinalPointAfterTheKills", 2, false, kill_three, final_point, 3},
+                      SecondEndCase{"KillAfterTheFinalPoint", 2, false, final_point, kill_three, 3},
+                      SecondEndCase{"FinalPointTwice", 2, false, final_point, final_point, 3},
+                      SecondEndCase{"ChatWinAfterTheFinalPoint", 2, false, final_point, chat_win, 3},
+                      SecondEndCase{"TaskAfterTheLastPickup", 2, true, task, task, 3},
+                      SecondEndCase{"FinalPointBehindTheChapterEndPanel", 6, false, kill_three, final_point,
+                                    6}),
+    [](const ::testing::TestParamInfo<SecondEndCase>& info) { return std::string(info.param.name); });
 
 struct RateCase {
   int level;
