@@ -110,7 +110,7 @@ struct SecondEndCase {
   int level;
   bool pickups;  // a pickup level of one task instead of three zombies
   std::function<void(LevelController&)> first;
-  std::function<void(LevelController&)> second;  // comes one second later, while the first end waits
+  std::function<void(LevelController&)> second;  // comes in the same frame, as a grenade's second kill
   int level_after;                               // the stored level once every wait is over
 };
 
@@ -128,10 +128,8 @@ TEST_P(SecondLevelEnd, StartsNoOtherEndOnceOneHasBegun) {
   }
   start_chapter(c.level);
   c.first(*controller());
-  world.clock().set_time_scale(1.0f);  // past the level-complete panel's near standstill
-  run_game_seconds(1.0f);
   c.second(*controller());
-  world.clock().set_time_scale(1.0f);
+  world.clock().set_time_scale(1.0f);  // past the level-complete panel's near standstill
   run_game_seconds(8.0f);
   EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), c.level_after);
   EXPECT_EQ(world.find_all_of_type<LevelController>().size(), 1u);
@@ -152,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondEndCase{"FinalPointAfterTheKills", 2, false, kill_three, final_point, 3},
                       SecondEndCase{"KillAfterTheFinalPoint", 2, false, final_point, kill_three, 3},
                       SecondEndCase{"FinalPointTwice", 2, false, final_point, final_point, 3},
-                      SecondEndCase{"ChatWinAfterTheFinalPoint", 2, false, final_point, chat_win, 3},
+                      SecondEndCase{"ChatWinTwice", 2, false, chat_win, chat_win, 3},
                       SecondEndCase{"TaskAfterTheLastPickup", 2, true, task, task, 3},
                       SecondEndCase{"FinalPointBehindTheChapterEndPanel", 6, false, kill_three, final_point,
                                     6}),
-    [](const ::testing::TestParamInfo<SecondEndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SecondEndCase>& end) { return std::string(end.param.name); });
 
 struct RateCase {
   int level;
