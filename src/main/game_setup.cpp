@@ -78,7 +78,8 @@ void install_systems(engine::World& world, prefs::PreferenceStore& store, Device
 
   // Step 4: the Bullet world steps at the fixed step and delivers contacts.
   world.add_system<physics::PhysicsSystem>();
-  world.add_system<audio::AudioSystem>(audio::open_audio_output(world.headless()));
+  if (!devices.audio) devices.audio = audio::open_audio_output(world.headless());
+  world.add_system<audio::AudioSystem>(std::move(devices.audio));
   navigation::NavigationSystem::of(world);
 
   // Step 8: the ad placeholders join the GUI pass before the UI system ends it (they lie on top);

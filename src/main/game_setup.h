@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "main/command_line.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/input/input_source.h"
@@ -16,10 +17,11 @@
 namespace hm::app_main {
 
 // The devices of a windowed run; a null member is replaced by its headless stand-in (the scripted
-// input source, the null renderer).
+// input source, the null renderer, the output open_audio_output picks).
 struct DeviceBackends {
   std::unique_ptr<input::InputSource> input;
   std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<audio::AudioOutput> audio;
 };
 
 // Registers the component types of every module, once per process.

@@ -14,6 +14,7 @@
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/desktop/sound_device.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/asset_checker.h"
 #include "platform/engine/log.h"
@@ -41,6 +42,7 @@ std::shared_ptr<hm::desktop::SdlWindow> open_window(hm::app_main::DeviceBackends
   }
   devices.renderer = std::move(renderer);
   devices.input = std::make_unique<hm::desktop::SdlInputSource>(window);
+  devices.audio = hm::desktop::open_sound_device();
   hm::net::open_url_handler() = &hm::desktop::open_in_browser;
   return window;
 }

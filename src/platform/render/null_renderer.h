@@ -13,8 +13,8 @@ class NullRenderer : public Renderer {
   void draw(const RenderFrame& frame) override;
   void draw_ui(const ui::UiDrawList& list) override;
 
-  std::size_t frames() const { return frames_; }
-  // Counts of the last frame.
+  std::size_t frames() const { return frames_; }  // camera frames drawn (one per camera per frame)
+  // Counts of the last camera frame.
   std::size_t last_mesh_draws() const { return last_mesh_draws_; }
   std::size_t last_billboards() const { return last_billboards_; }
   std::size_t ui_commands() const { return ui_commands_; }  // UI commands of every frame so far
