@@ -107,7 +107,10 @@ void AutoplayBot::think(engine::World& world, const double frame_seconds) {
     fail("out of time" + (last_problem_.empty() ? std::string() : " (last trouble: " + last_problem_ + ")"));
   }
   saw_no_enemies_ = view_.enemies.empty();
-  was_near_destination_ = view_.destination && flat_distance(view_.feet, view_.destination->position) < 3.0f;
+  // The destination, or the area last walked into when the level ends there: its final point.
+  was_near_destination_ =
+      (view_.destination && flat_distance(view_.feet, view_.destination->position) < 3.0f) ||
+      (last_area_ && flat_distance(view_.feet, *last_area_) < 3.0f);
   hands_.apply();
 }
 
@@ -180,6 +183,7 @@ void AutoplayBot::begin_level(const engine::World& world, const int level) {
   pressed_level_complete_ = false;
   pressed_chat_ = false;
   done_.clear();
+  last_area_.reset();
   goal_ = {};
   path_.reset();
   last_problem_.clear();
@@ -519,6 +523,7 @@ void AutoplayBot::go_to(const engine::World& world, const Goal& goal) {
         }
       } else if (goal.kind == GoalKind::trigger) {
         done_.push_back(goal.id);
+        last_area_ = goal.position;
       } else if (goal.kind == GoalKind::enemy) {
         // Near it and still not in sight: it is behind something the mesh does not cross.
         give_up_on(goal, std::string("cannot see ") + name + " at " + where(goal.position));

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,10 @@ class AutoplayBot {
   bool was_dead_ = false;
   bool pressed_level_complete_ = false;
   bool pressed_chat_ = false;
-  bool saw_no_enemies_ = false;        // in the frame before this one
-  bool was_near_destination_ = false;  // in the frame before this one
-  std::vector<engine::SlotId> done_;   // goals reached or given up on in this level
+  bool saw_no_enemies_ = false;            // in the frame before this one
+  bool was_near_destination_ = false;      // in the frame before this one
+  std::vector<engine::SlotId> done_;       // goals reached or given up on in this level
+  std::optional<engine::Vec3> last_area_;  // the trigger area last walked into
   Goal goal_;
   std::string last_problem_;
   int jumps_for_goal_ = 0;
