@@ -109,7 +109,13 @@ int main(int argc, char** argv) {
     world.shutdown();
     return result;
   }
-  if (!world.load_scene_now(line->scene)) return 2;
+  // The game cannot start without its first scene: say so and stop, in a window too.
+  if (!world.load_scene_now(line->scene)) {
+    std::fprintf(stderr, "hollowmarch: the start scene '%s' cannot be loaded (the log above says why)\n",
+                 line->scene.c_str());
+    world.shutdown();
+    return 2;
+  }
   int result = 0;
   if (bot_hands != nullptr) {
     result = hm::app_main::run_autoplay(world, window.get(), *line, *bot_hands);

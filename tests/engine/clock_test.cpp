@@ -15,6 +15,16 @@ TEST(Clock, ScaledFrameTimeIsCappedAtAThirdOfASecondBeforeScaling) {
   EXPECT_FLOAT_EQ(clock.unscaled_time(), 1.0f);
 }
 
+TEST(Clock, AHugeTimeScaleCarriesAtMostOneSecondOfGameTimeAFrameAndFiftySteps) {
+  Clock clock;
+  clock.set_time_scale(1e7f);
+  clock.advance(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(clock.delta_time(), Clock::kMaxScaledFrameSeconds);
+  int steps = 0;
+  for (; clock.begin_step(); clock.end_step()) ++steps;
+  EXPECT_EQ(steps, 50);
+}
+
 TEST(Clock, RefusesTimeScalesThatWouldRunTimeBackwards) {
   Clock clock;
   clock.set_time_scale(-2.0f);

@@ -36,3 +36,12 @@ execute_process(COMMAND ${GAME} --headless --frames 2 --prefs ${DATA_HOME}/Docum
 if(NOT result EQUAL 2 OR NOT said MATCHES "names a folder" OR NOT EXISTS ${DATA_HOME}/Documents/letter.txt)
   message(FATAL_ERROR "--prefs FOLDER was not refused, or the folder was touched (exit ${result}): ${said}")
 endif()
+
+# A start scene that cannot load is a start-up error, not an empty world that exits 0.
+file(MAKE_DIRECTORY ${DATA_HOME}/broken_assets/scenes)
+file(WRITE ${DATA_HOME}/broken_assets/scenes/MainMenu.json "{ \"objects\": [ {\"id\": ")
+set(ENV{HM_ASSETS} ${DATA_HOME}/broken_assets)
+execute_process(COMMAND ${GAME} --headless --frames 2 --prefs :memory: RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 2 OR NOT said MATCHES "the start scene 'MainMenu' cannot be loaded")
+  message(FATAL_ERROR "a broken start scene did not stop the start (exit ${result}): ${said}")
+endif()

@@ -115,6 +115,26 @@ TEST_F(ScenarioRunner, AnUnknownVerbRefusesTheScriptBeforeAnyStepRuns) {
   EXPECT_FALSE(store.has_key("Coins"));
 }
 
+TEST_F(ScenarioRunner, WhatIsNoScriptIsRefusedAndARunThatWouldNeverEndFails) {
+  const struct {
+    std::string script;
+    int result;
+    std::string said;
+  } cases[] = {
+      {kFolder, kScenarioInvalid, "the scenario is not a regular file"},
+      {"/dev/zero", kScenarioInvalid, "the scenario is not a regular file"},
+      {std::string(kFolder) + "no_steps.scn", kScenarioInvalid, "the scenario has no steps"},
+      {std::string(kFolder) + "endless_frames.scn", kScenarioFailed, "frames N runs at most 216000 frames"},
+      {std::string(kFolder) + "endless_seconds.scn", kScenarioFailed, "seconds S runs at most 216000 frames"},
+  };
+  for (const auto& entry : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run_scenario(world, nullptr, entry.script, 1.0f), entry.result) << entry.script;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(entry.said), std::string::npos) << entry.script << ": " << err;
+  }
+}
+
 TEST_F(ScenarioRunner, ModulesAddTheirOwnSteps) {
   int pressed = 0;
   ScenarioSteps::instance().add("probe-press", [&pressed](ScenarioContext&, const ScenarioStep& step) {

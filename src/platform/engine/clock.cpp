@@ -15,7 +15,7 @@ void Clock::advance(float unscaled_seconds) {
   ++frame_;
   unscaled_delta_ = unscaled_seconds;
   real_time_ += static_cast<double>(unscaled_seconds);
-  delta_ = std::min(unscaled_seconds, kMaxFrameSeconds) * time_scale_;
+  delta_ = std::min(std::min(unscaled_seconds, kMaxFrameSeconds) * time_scale_, kMaxScaledFrameSeconds);
   game_time_ += static_cast<double>(delta_);
   accumulator_ += static_cast<double>(delta_);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The frame clocks. Game time advances by the scaled frame time: min(unscaled, 1/3 s) x time scale.
+// The frame clocks. Game time advances by the scaled frame time: min(unscaled, 1/3 s) x time scale, at
+// most kMaxScaledFrameSeconds.
 // Times are kept in double so that long sessions do not drift; the float views are what game code reads.
 
 #include <cstdint>
@@ -9,6 +10,9 @@ namespace hm::engine {
 class Clock {
  public:
   static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+  // A huge time scale must not turn one frame into millions of physics steps: one frame carries at most
+  // this much game time (50 steps at the default fixed step).
+  static constexpr float kMaxScaledFrameSeconds = 1.0f;
   static constexpr float kDefaultFixedStep = 0.02f;
 
   // Step 2 of the frame: `unscaled_seconds` of real time have passed since the last frame.

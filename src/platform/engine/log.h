@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: info, warning and error lines, written exactly as the game phrases them, to standard
-// error, to an optional log file, and to an in-memory capture that tests and scenarios read.
+// error, to an optional log file, and to an in-memory capture that tests and scenarios read. Control
+// characters in a line (a line break in a scene name from the command line) are written as visible
+// escapes, so no text from outside can forge a line of its own.
 
 #include <cstdio>
 #include <string>

@@ -657,9 +657,7 @@ bool World::load_scene(std::string_view name) {
 }
 
 bool World::load_scene_now(std::string_view name) {
-  if (!load_scene(name)) return false;
-  perform_scene_load();
-  return true;
+  return load_scene(name) && perform_scene_load();
 }
 
 void World::unload_scene() {
@@ -680,14 +678,14 @@ void World::unload_scene() {
                        timed_destroy_.end());
 }
 
-void World::perform_scene_load() {
+bool World::perform_scene_load() {
   const std::string name = std::move(requested_scene_);
   requested_scene_.clear();
-  if (name.empty() || scene_provider_ == nullptr) return;
+  if (name.empty() || scene_provider_ == nullptr) return false;
   // A refused file must not cost the player the scene they are in: check it before clearing anything.
   if (!scene_provider_->prepare(*this, name)) {
     Log::error("Scene '" + name + "' was refused; the scene '" + active_scene_ + "' stays");
-    return;
+    return false;
   }
   unload_scene();
   active_scene_ = name;
@@ -695,6 +693,7 @@ void World::perform_scene_load() {
   const bool built = scene_provider_->build(*this, name);
   end_batch();
   if (!built) Log::error("Scene '" + name + "' could not be built");
+  return built;
 }
 
 // ---------------------------------------------------------------------------------------------

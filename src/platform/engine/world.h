@@ -114,7 +114,8 @@ class World {
   void set_scene_provider(SceneProvider* provider) { scene_provider_ = provider; }
   // Takes effect at the end of the frame; false (with an error line) for an unknown name.
   bool load_scene(std::string_view name);
-  // Unloads the current scene and builds the named one at once (start-up, tests).
+  // Unloads the current scene and builds the named one at once (start-up, tests). False, with an error
+  // line, when the name is unknown or the scene's file is refused or cannot be built.
   bool load_scene_now(std::string_view name);
   const std::string& active_scene_name() const { return active_scene_; }
   void set_active_scene_name(std::string name) { active_scene_ = std::move(name); }
@@ -160,7 +161,7 @@ class World {
   void destroy_pending();
   void destroy_subtree(GameObject& root);
   void free_object(GameObject& object);
-  void perform_scene_load();
+  bool perform_scene_load();  // true when the requested scene was built
   void unload_scene();
   int message_to(GameObject& object, std::string_view operation, const Value& argument);
   void copy_subtree(const GameObject& source, GameObject* parent, RemapTable& table,

@@ -42,19 +42,17 @@ bool ScenarioSceneProvider::prepare(engine::World& world, const std::string& can
   } else {
     prepared = game_ != nullptr && game_->prepare(world, canonical_name);
   }
-  if (!prepared) last_build_succeeded_ = false;
   return prepared;
 }
 
 bool ScenarioSceneProvider::build(engine::World& world, const std::string& canonical_name) {
   if (const std::optional<std::string> path = file_of(canonical_name)) {
     if (!prepared_file_ && !prepare(world, canonical_name)) return false;
-    last_build_succeeded_ = engine::build_checked_scene(world, *prepared_file_, *path);
+    const bool built = engine::build_checked_scene(world, *prepared_file_, *path);
     prepared_file_.reset();
-  } else {
-    last_build_succeeded_ = game_ != nullptr && game_->build(world, canonical_name);
+    return built;
   }
-  return last_build_succeeded_;
+  return game_ != nullptr && game_->build(world, canonical_name);
 }
 
 }  // namespace hm::scenario

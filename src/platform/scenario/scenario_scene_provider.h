@@ -26,7 +26,6 @@ class ScenarioSceneProvider final : public engine::SceneProvider {
   std::string canonical_name(std::string_view name) const override;
   bool prepare(engine::World& world, const std::string& canonical_name) override;
   bool build(engine::World& world, const std::string& canonical_name) override;
-  bool last_build_succeeded() const { return last_build_succeeded_; }
 
   // From now on the game scene `name` is built from `file`; false when the game has no such scene.
   bool stand_in(std::string_view name, const std::filesystem::path& file);
@@ -39,7 +38,6 @@ class ScenarioSceneProvider final : public engine::SceneProvider {
   engine::SceneProvider* game_;
   std::map<std::string, std::filesystem::path> stand_ins_;  // canonical game name -> fixture file
   std::optional<engine::SceneDescription> prepared_file_;   // the checked file scene, until built
-  bool last_build_succeeded_ = false;
 };
 
 }  // namespace hm::scenario

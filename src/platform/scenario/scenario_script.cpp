@@ -38,6 +38,12 @@ std::optional<std::vector<std::string>> split_words(std::string_view line, std::
 }
 
 std::optional<ScenarioScript> read_script(const std::filesystem::path& file, std::string& error) {
+  // A folder or a device (/dev/zero) would read as no steps, or never end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = file.string() + ": the scenario is not a regular file";
+    return std::nullopt;
+  }
   std::ifstream in(file);
   if (!in) {
     error = file.string() + ": the scenario cannot be opened";
@@ -60,6 +66,10 @@ std::optional<ScenarioScript> read_script(const std::filesystem::path& file, std
     }
     step.words = std::move(*words);
     script.steps.push_back(std::move(step));
+  }
+  if (script.steps.empty()) {
+    error = file.string() + ": the scenario has no steps, so it checks nothing";
+    return std::nullopt;
   }
   return script;
 }

@@ -21,6 +21,10 @@ void add_time_and_scene_steps(ScenarioSteps& steps) {
   steps.add("frames", [](ScenarioContext& context, const ScenarioStep& step) {
     const auto count = step.words.size() == 2 ? parse_integer(step.words[1]) : std::nullopt;
     if (!count || *count < 0) return StepOutcome::fail("expected: frames N");
+    if (static_cast<std::uint64_t>(*count) > kMaxFramesPerStep) {
+      return StepOutcome::fail("frames N runs at most " + std::to_string(kMaxFramesPerStep) +
+                               " frames in one step");
+    }
     context.run_frames(static_cast<std::uint64_t>(*count));
     return StepOutcome::pass();
   });
@@ -29,7 +33,13 @@ void add_time_and_scene_steps(ScenarioSteps& steps) {
     const auto seconds = step.words.size() == 2 ? parse_float(step.words[1]) : std::nullopt;
     if (!seconds || *seconds < 0.0f) return StepOutcome::fail("expected: seconds S");
     const double target = context.world().clock().unscaled_time_precise() + static_cast<double>(*seconds);
-    while (context.world().clock().unscaled_time_precise() + 1e-6 < target) context.run_frames(1);
+    for (std::uint64_t frame = 0; context.world().clock().unscaled_time_precise() + 1e-6 < target; ++frame) {
+      if (frame == kMaxFramesPerStep) {
+        return StepOutcome::fail("seconds S runs at most " + std::to_string(kMaxFramesPerStep) +
+                                 " frames in one step");
+      }
+      context.run_frames(1);
+    }
     return StepOutcome::pass();
   });
 
@@ -60,17 +70,14 @@ void add_time_and_scene_steps(ScenarioSteps& steps) {
   steps.add("scene", [](ScenarioContext& context, const ScenarioStep& step) {
     if (step.words.size() != 2) return StepOutcome::fail("expected: scene NAME");
     if (!context.world().load_scene_now(step.words[1]))
-      return StepOutcome::fail("'" + step.words[1] + "' is not a known scene");
-    if (!context.scenes().last_build_succeeded())
-      return StepOutcome::fail("the scene '" + step.words[1] + "' was refused (see the log)");
+      return StepOutcome::fail("the scene '" + step.words[1] + "' is unknown or was refused (see the log)");
     return StepOutcome::pass();
   });
 
   steps.add("load", [](ScenarioContext& context, const ScenarioStep& step) {
     if (step.words.size() != 2) return StepOutcome::fail("expected: load FILE");
     const std::filesystem::path file = context.script_folder() / step.words[1];
-    if (!context.world().load_scene_now(ScenarioSceneProvider::file_scene_name(file)) ||
-        !context.scenes().last_build_succeeded()) {
+    if (!context.world().load_scene_now(ScenarioSceneProvider::file_scene_name(file))) {
       return StepOutcome::fail("the scene file " + file.string() + " was refused (see the log)");
     }
     return StepOutcome::pass();
