@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene_fixture.h"
+#include "platform/engine/scene_parser.h"
 
 namespace hm::engine::test {
 namespace {
@@ -46,6 +47,18 @@ const MalformedCase kMalformed[] = {
     {"binding_missing_argument.json", "field 'onPress': the operation needs an argument (bool)"},
     {"later_error_after_good_objects.json",
      "object 'broken': component LoaderProbe, field 'speed': expected a number"},
+    {"int_too_large.json", "field 'hp': the number 2147483648 is out of range for this field"},
+    {"int_wraps.json", "field 'hp': the number 4294967297 is out of range for this field"},
+    {"float_too_large.json", "field 'speed': the number 1e+39 is out of range for this field"},
+    {"vector_too_large.json", "field 'spot': the number 1e+308 is out of range for this field"},
+    {"transform_too_large.json",
+     "object 'zombie': the position holds a number out of the range of a 32-bit float"},
+    {"layer_wraps.json", "object 'zombie': 'layer' must be from 0 to 31"},
+    {"comment_not_text.json", "malformed/comment_not_text.json: 'comment' must be a text"},
+    {"nested_too_deep.json",
+     "malformed/nested_too_deep.json: values are nested more than 64 levels deep (inside 'objects' > "
+     "'components' > "
+     "'fields' > 'counts')"},
 };
 
 class MalformedScene : public SceneFixture, public ::testing::WithParamInterface<MalformedCase> {};
@@ -79,6 +92,22 @@ TEST_F(SceneFixture, ARefusedFileReportsEveryProblemItHolds) {
   std::size_t problem_lines = 0;
   for (const LogLine& line : Log::captured()) problem_lines += line.level == LogLevel::error ? 1 : 0;
   EXPECT_EQ(problem_lines, 4u) << "one problem and one refusal line per file";
+}
+
+TEST_F(SceneFixture, AFloodOfProblemsListsTheFirstHundredAndCountsTheRest) {
+  std::string fields;
+  for (int i = 0; i < 400; ++i)
+    fields += (i == 0 ? "\"" : ", \"") + std::string("unknown") + std::to_string(i) + "\": 1";
+  LoadProblems problems("flood.json");
+  const Json document =
+      Json::parse(R"({"objects": [{"id": "zombie", "components": [{"type": "LoaderProbe", "fields": {)" +
+                  fields + "}}]}]}");
+  EXPECT_FALSE(parse_scene(document, false, problems));
+  EXPECT_EQ(problems.count(), 400u);
+  Log::clear_capture();
+  problems.log();
+  ASSERT_EQ(Log::captured().size(), LoadProblems::kMaxKeptLines + 1);
+  EXPECT_EQ(Log::captured().back().text, "flood.json: 300 more problems not listed");
 }
 
 }  // namespace

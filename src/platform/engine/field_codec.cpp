@@ -25,6 +25,10 @@ bool read_floats(float* out, std::size_t count, const Json& json, FieldReadConte
       context.error("expected an array of " + std::to_string(count) + " numbers");
       return false;
     }
+    if (!number_fits<float>(json[i])) {
+      context.error("the number " + json[i].dump() + " is out of range for this field");
+      return false;
+    }
     out[i] = json[i].get<float>();
   }
   return true;

@@ -3,8 +3,11 @@
 // expectations), copied into a clone and remapped when the clone's references are rewired.
 // FieldCodec<F> is specialised for every field type that scene data may carry.
 
+#include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -55,6 +58,26 @@ struct FieldCodecOps {
   std::function<int(const Component&)> fire;
 };
 
+// True when the JSON number `json` is a value of F: a whole number within F's range for an integer
+// type, a finite number within F's range for a floating type. Converting anything else would wrap an
+// int (2147483648 into -2147483648) or turn a float into infinity.
+template <class F>
+bool number_fits(const Json& json) {
+  if constexpr (std::is_integral_v<F>) {
+    if (json.is_number_unsigned()) {
+      return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max());
+    }
+    if (!json.is_number_integer()) return false;
+    const std::int64_t value = json.get<std::int64_t>();
+    return value >= static_cast<std::int64_t>(std::numeric_limits<F>::lowest()) &&
+           static_cast<std::uint64_t>(value < 0 ? 0 : value) <=
+               static_cast<std::uint64_t>(std::numeric_limits<F>::max());
+  } else {
+    const double value = json.get<double>();
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<F>::max());
+  }
+}
+
 template <class F, class = void>
 struct FieldCodec;  // read(F&, const Json&, FieldReadContext&) -> bool, write(const F&) -> Json,
                     // remap(F&, const RemapTable&); binding kinds add fire(const F&) -> int
@@ -77,6 +100,10 @@ struct FieldCodec<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v
         context.error("expected a whole number");
         return false;
       }
+    }
+    if (!number_fits<F>(json)) {
+      context.error("the number " + json.dump() + " is out of range for this field");
+      return false;
     }
     value = json.get<F>();
     return true;
@@ -195,7 +222,7 @@ Json FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>::w
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool read(E& value, const Json& json, FieldReadContext& context) {
-    if (!json.is_number_integer()) {
+    if (!json.is_number_integer() || !number_fits<int>(json)) {
       context.error("expected an enumeration value (a whole number)");
       return false;
     }

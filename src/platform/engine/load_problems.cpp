@@ -11,6 +11,8 @@ void LoadProblems::set_place(std::string object, std::string component, std::str
 }
 
 void LoadProblems::add(std::string_view message) {
+  ++count_;
+  if (lines_.size() >= kMaxKeptLines) return;
   std::string line = file_ + ": ";
   if (!object_.empty()) line += "object " + object_ + ": ";
   if (!component_.empty()) line += "component " + component_ + (field_.empty() ? ": " : ", ");
@@ -21,6 +23,9 @@ void LoadProblems::add(std::string_view message) {
 
 void LoadProblems::log() const {
   for (const std::string& line : lines_) Log::error(line);
+  if (count_ > lines_.size()) {
+    Log::error(file_ + ": " + std::to_string(count_ - lines_.size()) + " more problems not listed");
+  }
 }
 
 }  // namespace hm::engine

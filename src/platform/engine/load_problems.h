@@ -16,11 +16,14 @@ class LoadProblems {
   // Where the next problems are: an object's label, then a component type and a field name (each may be
   // empty).
   void set_place(std::string object, std::string component = {}, std::string field = {});
+  // At most kMaxKeptLines problems keep their line; the rest are counted.
+  static constexpr std::size_t kMaxKeptLines = 100;
+
   void add(std::string_view message);
-  bool empty() const { return lines_.empty(); }
-  std::size_t count() const { return lines_.size(); }
+  bool empty() const { return count_ == 0; }
+  std::size_t count() const { return count_; }
   const std::vector<std::string>& lines() const { return lines_; }
-  // Writes every line to the engine log as an error.
+  // Writes the kept lines to the engine log as errors, then one line with how many more there were.
   void log() const;
 
  private:
@@ -29,6 +32,7 @@ class LoadProblems {
   std::string component_;
   std::string field_;
   std::vector<std::string> lines_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace hm::engine

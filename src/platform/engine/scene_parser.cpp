@@ -3,7 +3,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace hm::engine {
 namespace {
@@ -11,6 +13,10 @@ namespace {
 bool only_keys(const Json& object, std::initializer_list<std::string_view> allowed, LoadProblems& problems) {
   bool ok = true;
   for (const auto& [key, value] : object.items()) {
+    if (key == "comment" && !value.is_string()) {
+      problems.add("'comment' must be a text");
+      ok = false;
+    }
     bool known = key == "comment";
     for (std::string_view name : allowed) known = known || key == name;
     if (!known) {
@@ -24,7 +30,11 @@ bool only_keys(const Json& object, std::initializer_list<std::string_view> allow
 std::optional<Vec3> read_vector(const Json& json, std::string_view what, LoadProblems& problems) {
   if (json.is_array() && json.size() == 3 && json[0].is_number() && json[1].is_number() &&
       json[2].is_number()) {
-    return Vec3{json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
+    if (number_fits<float>(json[0]) && number_fits<float>(json[1]) && number_fits<float>(json[2])) {
+      return Vec3{json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
+    }
+    problems.add(std::string(what) + " holds a number out of the range of a 32-bit float");
+    return std::nullopt;
   }
   problems.add(std::string(what) + " must be an array of 3 numbers");
   return std::nullopt;
@@ -111,13 +121,37 @@ std::optional<Json> read_json_file(const std::filesystem::path& file, LoadProble
   }
   std::ostringstream text;
   text << in.rdbuf();
+  // Every reader below walks values recursively: nesting is bounded while parsing, before any of them
+  // could run out of stack. The callback keeps the key at each level to name where it happened.
+  std::vector<std::string> keys;
+  bool too_deep = false;
+  const auto watch_depth = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::key) {
+      keys.resize(static_cast<std::size_t>(depth) + 1);
+      keys[static_cast<std::size_t>(depth)] = parsed.get<std::string>();
+    } else if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+               depth >= kMaxJsonNesting) {
+      too_deep = true;
+      throw std::length_error("nesting");
+    }
+    return true;
+  };
   // The parser throws on broken JSON; its message (with the line and column) becomes the problem.
   try {
-    return Json::parse(text.str());
+    return Json::parse(text.str(), watch_depth);
   } catch (const Json::exception& e) {
     problems.add(std::string("broken JSON: ") + e.what());
-    return std::nullopt;
+  } catch (const std::length_error&) {
+    if (!too_deep) throw;
+    std::string where;
+    for (const std::string& key : keys) {
+      if (key.empty()) continue;
+      where += where.empty() ? "'" + key + "'" : " > '" + key + "'";
+    }
+    problems.add("values are nested more than " + std::to_string(kMaxJsonNesting) + " levels deep" +
+                 (where.empty() ? std::string() : " (inside " + where + ")"));
   }
+  return std::nullopt;
 }
 
 std::optional<SceneDescription> parse_scene(const Json& document, bool single_root, LoadProblems& problems) {
@@ -157,8 +191,10 @@ std::optional<SceneDescription> parse_scene(const Json& document, bool single_ro
     read_plain(item, "name", entry.name, &Json::is_string, "a text", problems);
     read_plain(item, "tag", entry.tag, &Json::is_string, "a text", problems);
     read_plain(item, "active", entry.active, &Json::is_boolean, "true or false", problems);
-    if (read_plain(item, "layer", entry.layer, &Json::is_number_integer, "a whole number", problems) &&
-        entry.layer && (*entry.layer < 0 || *entry.layer > 31)) {
+    if (item.contains("layer") && item["layer"].is_number_integer() && !number_fits<int>(item["layer"])) {
+      problems.add("'layer' must be from 0 to 31");
+    } else if (read_plain(item, "layer", entry.layer, &Json::is_number_integer, "a whole number", problems) &&
+               entry.layer && (*entry.layer < 0 || *entry.layer > 31)) {
       problems.add("'layer' must be from 0 to 31");
     }
     if (item.contains("transform")) read_transform(item["transform"], entry, problems);

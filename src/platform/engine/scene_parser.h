@@ -11,6 +11,10 @@
 
 namespace hm::engine {
 
+// Values nested deeper than this (arrays in arrays, objects in objects) refuse the file: the deepest
+// shipped data (animation curves in a template) is about fifteen levels.
+inline constexpr int kMaxJsonNesting = 64;
+
 // The file's JSON, or nullopt (a problem added) when it cannot be read or is not JSON.
 std::optional<Json> read_json_file(const std::filesystem::path& file, LoadProblems& problems);
 
