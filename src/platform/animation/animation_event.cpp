@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/registry.h"
+
 namespace hm::engine {
 
 using animation::AnimationEvent;
@@ -44,6 +46,11 @@ bool FieldCodec<AnimationEvent>::read(AnimationEvent& event, const Json& json, F
   if (!FieldCodec<std::string>::read(result.operation, json["operation"], context)) return false;
   if (result.operation.empty()) {
     context.error("an animation event needs an operation name");
+    return false;
+  }
+  if (Registry::instance().strict_operation_names() &&
+      !Registry::instance().has_operation_named(result.operation)) {
+    context.error("no registered type has an operation '" + result.operation + "'");
     return false;
   }
   if (json.contains("argument") && !read_argument(result.argument, json["argument"], context)) return false;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/log.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/scene_file_loader.h"
 #include "platform/engine/template_library.h"
 
@@ -39,6 +40,10 @@ AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
   }
   std::sort(files.begin(), files.end());
 
+  // Animation events name their operation alone; here a name no type registers is a problem.
+  Registry& registry = Registry::instance();
+  const bool was_strict = registry.strict_operation_names();
+  registry.set_strict_operation_names(true);
   World world;
   for (const std::string& path : files) {
     ++result.files;
@@ -51,6 +56,7 @@ AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
     }
     if (!ok) ++result.refused;
   }
+  registry.set_strict_operation_names(was_strict);
   for (const SceneCatalog::Scene& scene : catalog.scenes()) {
     if (std::find(files.begin(), files.end(), scene.path) == files.end()) {
       Log::error("Scene '" + scene.name + "': its file " + scene.path + " is missing from the assets folder");

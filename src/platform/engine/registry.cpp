@@ -41,6 +41,13 @@ const TypeInfo* Registry::find(TypeKey key) const {
   return it == by_key_.end() ? nullptr : it->second;
 }
 
+bool Registry::has_operation_named(std::string_view operation_name) const {
+  for (const auto& type : types_) {
+    if (type->find_operation(operation_name) != nullptr) return true;
+  }
+  return false;
+}
+
 const FieldInfo* TypeInfo::find_field(std::string_view field_name) const {
   for (const FieldInfo& field : fields) {
     if (field.name == field_name) return &field;

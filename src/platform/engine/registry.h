@@ -58,12 +58,21 @@ class Registry {
   const TypeInfo* find(TypeKey key) const;
   const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
+  // Whether any registered type has an operation of this name (messages and animation events name an
+  // operation alone, without a type).
+  bool has_operation_named(std::string_view operation_name) const;
+  // While set, scene data that names an operation alone must name a registered one. The asset check
+  // sets it; the game itself stays lenient, and a message nobody hears is only a warning.
+  void set_strict_operation_names(bool strict) { strict_operation_names_ = strict; }
+  bool strict_operation_names() const { return strict_operation_names_; }
+
  private:
   TypeInfo& add(std::string name, TypeKey key);
 
   std::vector<std::unique_ptr<TypeInfo>> types_;
   std::unordered_map<std::string, TypeInfo*> by_name_;
   std::unordered_map<TypeKey, TypeInfo*> by_key_;
+  bool strict_operation_names_ = false;
 };
 
 template <class T>
