@@ -132,6 +132,15 @@ TEST_F(InputTest, MouseMotionIsLookInTenthsOfAPixel) {
   EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), 0.0f);
 }
 
+TEST_F(InputTest, FirstReportedPointerPositionIsNoMotion) {
+  // A window's first mouse report is where the pointer already is; from the corner it would fling the look.
+  script->move_pointer_to({640.0f, 360.0f});
+  step();
+  EXPECT_EQ(Input::pointer_position(), (engine::Vec2{640.0f, 360.0f}));
+  EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), 0.0f);
+  EXPECT_FLOAT_EQ(Input::get_axis("Mouse Y"), 0.0f);
+}
+
 TEST_F(InputTest, SwipeOnTheRightHalfLooksAndLeftHalfIsAMoveStick) {
   script->set_screen_size({1000.0f, 500.0f});
   script->touch_begin(1, {800.0f, 250.0f});

@@ -95,8 +95,11 @@ void DeviceState::set_gamepad_connected(bool connected) {
 }
 
 void DeviceState::move_pointer_to(engine::Vec2 position_pixels) {
-  pointer_delta_ = pointer_delta_ + (position_pixels - pointer_position_);
+  // The first position a device reports is where the pointer already was, not a motion from the
+  // corner: counted as motion, it would swing the look by half the screen on the first frame.
+  if (pointer_placed_) pointer_delta_ = pointer_delta_ + (position_pixels - pointer_position_);
   pointer_position_ = position_pixels;
+  pointer_placed_ = true;
 }
 
 void DeviceState::move_pointer_by(engine::Vec2 delta_pixels) {

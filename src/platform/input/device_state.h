@@ -84,6 +84,7 @@ class DeviceState {
   bool pad_connected_ = false;
   engine::Vec2 pointer_position_;
   engine::Vec2 pointer_delta_;
+  bool pointer_placed_ = false;  // a position has been reported since the start
   engine::Vec2 scroll_delta_;
   engine::Vec2 screen_size_{1280.0f, 720.0f};
   std::array<Touch, kMaxTouches> touches_{};

@@ -1,0 +1,25 @@
+# One level of a chapter scene plays ten seconds of game time and writes no error line.
+# Arguments: -DGAME=<executable> -DLEVEL=<0..19> -DWORK=<scratch folder>
+if(LEVEL LESS 7)
+  set(scene GamePlay)
+elseif(LEVEL LESS 9)
+  set(scene Gameplay_2)
+elseif(LEVEL LESS 12)
+  set(scene Gameplay_3)
+else()
+  set(scene Gameplay_4)
+endif()
+file(MAKE_DIRECTORY ${WORK})
+set(script ${WORK}/level_${LEVEL}.scn)
+file(WRITE ${script} "prefs clear\nprefs set-int CurrentLevel ${LEVEL}\nscene ${scene}\nframes 2\n"
+                     "expect count type LevelController 1\ngame-seconds 10\n")
+execute_process(COMMAND ${GAME} --headless --scenario ${script} RESULT_VARIABLE result
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "level ${LEVEL} in ${scene}: the run failed (${result})\n${out}${err}")
+endif()
+string(REGEX MATCHALL "\\[error\\][^\n]*" errors "${out}${err}")
+if(errors)
+  string(REPLACE ";" "\n" errors "${errors}")
+  message(FATAL_ERROR "level ${LEVEL} in ${scene} wrote errors:\n${errors}")
+endif()

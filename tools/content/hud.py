@@ -1,0 +1,186 @@
+"""The part every chapter scene shares: the player, the HUD with its panels, the dialogue window, the
+pause menus, the ads and the screen fade. Level holders name several of these objects by id."""
+
+from objects import binding, comp, obj, ref
+
+WEAPON_NAMES = ["Fists", "Knife", "Grenade", "Glock_0", "Glock_1", "Glock_2", "ShotGun_0", "ShotGun_1",
+                "ShotGun_2", "Mp5_0", "Mp5_1", "Mp5_2", "M4_0", "M4_1", "M4_2", "Ak47_0", "Ak47_1",
+                "Ak47_2"]
+
+
+def rect(anchor, pivot=None, size=(0, 0), position=(0, 0), anchor_max=None):
+    fields = {"anchor_min": list(anchor), "anchor_max": list(anchor_max or anchor),
+              "pivot": list(pivot or anchor), "size_delta": list(size)}
+    if list(position) != [0, 0]:
+        fields["anchored_position"] = list(position)
+    return comp("UiRect", **fields)
+
+
+def stretch():
+    return comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], size_delta=[0, 0])
+
+
+def text(value, size=24, color=(1, 1, 1, 1), alignment=4):
+    return comp("Text", text=value, font_size=size, color=list(color), alignment=alignment,
+                raycast_target=False)
+
+
+def image(color, raycast=True):
+    fields = {"color": list(color)}
+    if not raycast:
+        fields["raycast_target"] = False
+    return comp("Image", **fields)
+
+
+def button(object_id, parent, label, anchor, position, size, clicks, color=(0.16, 0.45, 0.22, 0.95),
+           active=None):
+    """A coloured button with its label as a child."""
+    return [
+        obj(object_id, parent=parent, active=active, components=[
+            rect(anchor, (0.5, 0.5), size, position), image(color),
+            comp("Button", on_click=clicks)]),
+        obj(f"{object_id}Label", name="Label", parent=object_id,
+            components=[stretch(), text(label, 26)]),
+    ]
+
+
+def panel(object_id, parent, title, color=(0, 0, 0, 0.75), active=False):
+    return [
+        obj(object_id, parent=parent, active=active, components=[stretch(), image(color)]),
+        obj(f"{object_id}Title", name="Title", parent=object_id,
+            components=[rect((0.5, 0.5), (0.5, 0.5), (900, 80), (0, 160)), text(title, 46)]),
+    ]
+
+
+def hud_objects(chapter_scene):
+    ui = lambda op, arg=None: binding("dialogue", "UI_Controller", op, arg)
+    gp = lambda op, arg=None: binding("hud", "GamePlayHud", op, arg)
+    out = [
+        obj("references", name="References", components=[comp(
+            "PlayerReferences", player=ref("player"), pauseButton=ref("pauseButton"),
+            ItemPanel=ref("itemPanel"), coinsText=ref("coinText", "Text"), uiController=ref("dialogue"),
+            checkPointArrived=ref("checkPoint"), HeadShotImage=[ref("headShot")])]),
+        obj("player", template="templates/player.json"),
+        obj("ads", template="templates/ads.json"),
+        obj("pauseMenu", name="PauseMenu", components=[comp("FPS_MainMenu1", useMainMenu=True)]),
+
+        obj("canvas", name="Canvas", layer=5, components=[
+            comp("Canvas", scale_mode=1, reference_resolution=[1280, 720], match_width_or_height=0.5)]),
+        obj("zombieIcon", name="ZombieLabel", parent="canvas", components=[
+            rect((0, 1), (0, 1), (160, 36), (24, -64)), text("ZOMBIES", 20, (0.85, 0.9, 0.8, 1), 3)]),
+        obj("zombieText", name="ZombieText", parent="canvas", components=[
+            rect((0, 1), (0, 1), (120, 48), (24, -96)), text("0", 40, (0.9, 1, 0.85, 1), 3)]),
+        obj("wavePanel", name="WavePanel", parent="canvas", components=[
+            rect((0.5, 1), (0.5, 1), (360, 22), (0, -70)), image((0, 0, 0, 0.55), False)]),
+        obj("waveFill", name="Fill", parent="wavePanel", components=[
+            stretch(), image((0.7, 0.12, 0.1, 0.95), False)]),
+        obj("waveSlider", name="WaveSlider", parent="wavePanel", components=[
+            stretch(), comp("Slider", interactable=False, value=1, fill_rect=ref("waveFill"))]),
+        obj("coinIcon", name="CoinIcon", parent="canvas", components=[
+            rect((1, 1), (1, 1), (34, 34), (-150, -68)), image((0.95, 0.78, 0.2, 1), False)]),
+        obj("coinText", name="CoinText", parent="canvas", components=[
+            rect((1, 1), (1, 1), (120, 40), (-24, -64)), text("0", 32, (1, 0.9, 0.4, 1), 5)]),
+        obj("reticle", name="Reticle", parent="canvas", components=[
+            rect((0.5, 0.5), (0.5, 0.5), (8, 8)), image((1, 1, 1, 0.9), False)]),
+        obj("headShot", name="HeadShot", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (400, 60), (0, 120)), text("HEAD SHOT", 40, (1, 0.3, 0.2, 1))]),
+        obj("checkPoint", name="CheckPoint", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (500, 60), (0, 180)), text("CHECKPOINT", 36, (0.5, 1, 0.6, 1))]),
+        obj("controls", name="Controls", parent="canvas"),
+        obj("itemPanel", name="ItemPanel", parent="controls", components=[
+            rect((0, 1), (0, 1), (420, 34), (24, -150)), image((0, 0, 0, 0.4), False)]),
+        obj("itemLabel", name="Label", parent="itemPanel", components=[
+            stretch(), text("E use   G grenade   Q next weapon   R reload", 18, alignment=3)]),
+    ]
+    out += button("pauseButton", "canvas", "II", (1, 1), (-40, -140), (56, 56), [ui("Pause")],
+                  color=(0.1, 0.1, 0.1, 0.7))
+    # The tutorial's close sign: the HUD hides it from level 1 on.
+    out += button("crossSign", "canvas", "X", (1, 1), (-104, -140), (56, 56), [gp("Cross")],
+                  color=(0.6, 0.15, 0.1, 0.85))
+    out += [
+        obj("tutorialText", name="TutorialText", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (900, 120), (0, -160)),
+            image((0, 0, 0, 0.6)),
+        ]),
+        obj("tutorialLabel", name="Label", parent="tutorialText", components=[
+            stretch(), text("Aim with the right mouse button, fire with the left. Press X to go on.", 26)]),
+        obj("aimImage", name="AimHint", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (120, 120)), image((1, 1, 1, 0.25), False)]),
+    ]
+    # The dialogue window at the bottom of the screen.
+    out += [
+        obj("chat", name="ChatPanel", parent="canvas", components=[
+            rect((0.5, 0), (0.5, 0), (1000, 120), (0, 24)), image((0.02, 0.04, 0.03, 0.78), False),
+            comp("TypewritterEffectNew", panel=ref("chat"), m_characterInterval=0.03)]),
+        obj("chatText", name="Line", parent="chat", components=[
+            stretch(), text("", 26, (0.95, 0.95, 0.88, 1), 3)]),
+    ]
+    out += button("chatClose", "chat", "OK", (1, 1), (-40, -26), (64, 40),
+                  [ui("HideChatWindow"), ui("CheckLevelCompleteOnFinishChat")])
+    out += [
+        obj("weaponPicked", name="WeaponPicked", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (360, 110), (0, 200)), image((0, 0, 0, 0.5), False)]),
+    ]
+    for number, name in enumerate(WEAPON_NAMES):
+        out.append(obj(f"weaponImage{number}", name=name, parent="weaponPicked", active=False, components=[
+            stretch(), comp("Image", color=[1, 1, 1, 0.0], raycast_target=False)]))
+        out.append(obj(f"weaponImage{number}Label", name="Label", parent=f"weaponImage{number}",
+                       components=[stretch(), text(name.replace("_", " "), 34)]))
+    # Panels.
+    out += panel("ratePanel", "canvas", "Enjoying Hollowmarch? Rate us!")
+    out += button("rateYes", "ratePanel", "RATE", (0.5, 0.5), (-130, 0), (220, 70), [gp("RateUs")])
+    out += button("rateLater", "ratePanel", "LATER", (0.5, 0.5), (130, 0), (220, 70), [gp("Later")],
+                  color=(0.35, 0.35, 0.35, 0.95))
+    out += panel("pausePanel", "canvas", "PAUSED")
+    out += button("resume", "pausePanel", "RESUME", (0.5, 0.5), (0, 40), (300, 70), [ui("Resume")])
+    out += button("restart", "pausePanel", "RESTART", (0.5, 0.5), (0, -50), (300, 70), [ui("Restart")])
+    out += button("home", "pausePanel", "MAIN MENU", (0.5, 0.5), (0, -140), (300, 70),
+                  [ui("Home", "MainMenu")], color=(0.45, 0.2, 0.15, 0.95))
+    out += panel("levelFailed", "canvas", "YOU DIED", color=(0.25, 0, 0, 0.78))
+    out += button("failedRestart", "levelFailed", "TRY AGAIN", (0.5, 0.5), (0, 20), (300, 70),
+                  [binding("player", "PlayerVitals", "RestartMap")])
+    out += button("failedHome", "levelFailed", "MAIN MENU", (0.5, 0.5), (0, -70), (300, 70),
+                  [ui("Home", "MainMenu")], color=(0.45, 0.2, 0.15, 0.95))
+    out += panel("wasted", "canvas", "WASTED", color=(0.3, 0, 0, 0.5))
+    out += panel("continuePanel", "canvas", "Continue for 100 coins?")
+    out += [obj("wastedText", name="WastedText", parent="continuePanel", components=[
+        rect((0.5, 0.5), (0.5, 0.5), (700, 50), (0, 90)), text("", 28, (1, 0.8, 0.5, 1))])]
+    out += button("continueBuy", "continuePanel", "CONTINUE", (0.5, 0.5), (0, 0), (300, 70),
+                  [gp("ResumeFreePlayMode", 100), binding("player", "PlayerVitals", "Revive")])
+    out += panel("levelComplete", "canvas", "CHAPTER COMPLETE", color=(0, 0.1, 0.05, 0.8))
+    out += button("next", "levelComplete", "CONTINUE", (0.5, 0.5), (0, 0), (320, 80), [gp("next")])
+    out += panel("endTheme", "canvas", "THE END", color=(0, 0, 0, 0.85))
+    out += [obj("endLine", name="Line", parent="endTheme", components=[
+        rect((0.5, 0.5), (0.5, 0.5), (1000, 80), (0, 60)),
+        text("The march is quiet again. Thank you for playing.", 30, (0.9, 0.85, 0.7, 1))])]
+    out += [
+        obj("fadeCanvas", name="ScreenFade", layer=5, components=[
+            comp("Canvas", sort_order=100),
+            comp("ScreenFade", overlay=ref("fadeOverlay"), levelFailedPanel=ref("levelFailed"))]),
+        obj("fadeOverlay", name="Overlay", parent="fadeCanvas", layer=5, components=[
+            stretch(), image((0, 0, 0, 1), False)]),
+        obj("dialogue", name="Dialogue", components=[comp(
+            "UI_Controller", typewritterEffect=ref("chat"), coinText=ref("coinText", "Text"),
+            Pausepanel=ref("pausePanel"), chatCloseButton=ref("chatClose"), weaponPickedPanel=ref("weaponPicked"),
+            weaponImages=[ref(f"weaponImage{n}", "Image") for n in range(len(WEAPON_NAMES))])]),
+    ]
+    return out
+
+
+def hud_component(environments, levels):
+    return obj("hud", name="Hud", components=[comp(
+        "GamePlayHud", UI=ref("canvas"), controlles=ref("controls"), cross_sign=ref("crossSign"),
+        levelcompletes=ref("levelComplete"), rateuspanel=ref("ratePanel"), wasted=ref("wasted"),
+        wastedText=ref("wastedText"), freePlayModeLevelFail=ref("continuePanel"), rateUs=ref("ratePanel"),
+        Totutrial_Text=ref("tutorialText"), aimnate_image=ref("aimImage"), rectile_size=ref("reticle"),
+        fadeInFadeOutCanvas=ref("flash"), Environments=environments, Levels=levels)])
+
+
+def flash_template(parent):
+    """The short dark blink the HUD clones at every fade; it switches itself off after a second."""
+    return [
+        obj("flash", name="Flash", parent=parent, layer=5, components=[
+            comp("Canvas", sort_order=90), comp("DisableUiAfterSomeTIme", timeToArrive=1)]),
+        obj("flashImage", name="Image", parent="flash", layer=5, components=[
+            stretch(), image((0, 0, 0, 0.45), False)]),
+    ]

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Writes the game's content under assets/ from the tables in levels.py and world.py:
+
+  scenes/GamePlay.json, Gameplay_2.json, Gameplay_3.json, Gameplay_4.json   the chapter scenes
+  levels/level_NN.json                                                      what stands in level NN
+  levels/places/NAME.json                                                   the chapter environments
+  levels/pickups/NAME.json                                                  pickups the spawners clone
+  levels/shapes/box.obj, levels/materials/NAME.material                      what it is drawn with
+
+Usage: make_content.py [--check] [ASSETS_DIR]   (default: assets/ of this repository)
+--check writes nothing and exits 1 naming every file that differs from what the tables make.
+The output is deterministic: same tables, same bytes."""
+
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import hud  # noqa: E402
+import levels as level_table  # noqa: E402
+import shapes  # noqa: E402
+import world  # noqa: E402
+from objects import binding, block, comp, obj, ref, trigger_volume  # noqa: E402
+
+CHAPTERS = [("GamePlay", range(0, 7)), ("Gameplay_2", range(7, 9)), ("Gameplay_3", range(9, 12)),
+            ("Gameplay_4", range(12, 20))]
+CHAPTER_TITLES = ["Chapter 1: The Farm", "Chapter 2: The Town", "Chapter 3: The Quarry",
+                  "Chapter 4: The Keep"]
+
+# Pickups of every category the spawners and kill drops draw from (templates under levels/pickups).
+PICKUPS = {
+    "pistol": ("gun", 3), "shotgun": ("gun", 6), "mp5": ("gun", 9), "m4": ("gun", 12), "ak47": ("gun", 15),
+    "pistol_ammo": ("ammo", 3), "shotgun_ammo": ("ammo", 6), "rifle_ammo": ("ammo", 12),
+    "grenades": ("grenade", 2), "medkit": ("medkit", None), "food": ("food", None),
+    "water": ("drink", None), "soda": ("drink", None), "coins": ("coin", None),
+}
+SPAWNER_LISTS = {
+    "paidWeapons": ["m4", "ak47"], "freeWeapons": ["pistol", "shotgun", "mp5"],
+    "freeAmo": ["pistol_ammo", "shotgun_ammo"], "PaidAmo": ["rifle_ammo"], "consumeAble": ["medkit"],
+    "thirstItems": ["water", "soda"], "Food": ["food"], "Money": ["coins"], "Gernades": ["grenades"],
+}
+
+
+def dump(data):
+    return _format(data, 0) + "\n"
+
+
+def _format(value, depth):
+    """JSON a level designer can read: whatever fits in a line stays on one, the rest opens up."""
+    inline = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if len(inline) + depth <= 110 or not isinstance(value, (dict, list)) or not value:
+        return inline
+    pad = " " * (depth + 1)
+    if isinstance(value, dict):
+        items = [f"{pad}{json.dumps(k, ensure_ascii=False)}: {_format(v, depth + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"
+    items = [pad + _format(v, depth + 1) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * depth + "]"
+
+
+# --- Pickups ---------------------------------------------------------------------------------------
+
+def pickup_file(name):
+    mat, weapon = PICKUPS[name]
+    size = {"gun": [0.15, 0.22, 0.6], "ammo": [0.4, 0.3, 0.3], "grenade": [0.25, 0.25, 0.25]}.get(mat, [0.4, 0.4, 0.4])
+    components = [comp("Rigidbody", mass=1.0, angularDrag=0.5), comp("BoxCollider", size=[0.5, 0.5, 0.6])]
+    if weapon is not None:
+        components.append(comp("WeaponPickup", weaponNumber=weapon, removeOnUse=True))
+    return {"comment": f"A {name.replace('_', ' ')} pickup lying loose; the level spawner and kill drops clone it.",
+            "objects": [obj("pickup", name=name, tag="Usable", components=components),
+                        block("look", "pickup", [0, 0, 0], size, mat, name="Look", collider=False)]}
+
+
+# --- Levels ----------------------------------------------------------------------------------------
+
+def ground_y(x, z, props):
+    """Height of the top of whatever a point stands on (props are boxes on the ground)."""
+    top = 0.0
+    for _, (px, pz), (w, h, d), _ in props:
+        if abs(x - px) <= w / 2 and abs(z - pz) <= d / 2:
+            top = max(top, h)
+    return top
+
+
+def level_file(spec):
+    n = spec["n"]
+    root = "level"
+    place = world.place_of_level(n)
+    props = spec["props"]
+    boxes = [world.ground_box()] + world.wall_boxes() + place.obstacles()
+    for _, (x, z), (w, h, d), _ in props:
+        boxes.append({"center": [x, h / 2, z], "size": [w, h, d], "obstacle": True})
+    spawner = {key: [{"template": f"levels/pickups/{name}.json"} for name in names]
+               for key, names in SPAWNER_LISTS.items()}
+    out = [obj(root, name=f"Level_{n:02d}_Content", components=[
+        comp("NavMeshSurface", boxes=boxes, cellSize=0.4),
+        comp("InstantiatingObjects", **spawner)])]
+    if n in world.OWN_PLACES:
+        out += place.objects("place", parent=root)
+    for i, (pid, (x, z), size, mat) in enumerate(props):
+        out.append(block(f"prop{i}", root, [x, size[1] / 2, z], list(size), mat, name=pid))
+    for i, (x, z) in enumerate(spec["zombies"]):
+        out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template="templates/zombie.json",
+                       position=[x, 0, z], rotation=[0, 180, 0]))
+    for i, (number, x, z) in enumerate(spec["weapons"]):
+        y = ground_y(x, z, props)
+        out.append(obj(f"weapon{i}", name=f"Weapon{number}", parent=root, tag="Usable", position=[x, y + 0.15, z],
+                       components=[comp("BoxCollider", isTrigger=True, size=[0.8, 1.0, 0.8], center=[0, 0.4, 0]),
+                                   comp("WeaponAssigner", weaponNumber=number, removeOnUse=True)]))
+        out.append(block(f"weapon{i}Look", f"weapon{i}", [0, 0, 0], [0.15, 0.22, 0.6], "gun", name="Look",
+                         collider=False))
+    for i, (x, z) in enumerate(spec["mines"]):
+        out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, 0.05, z], components=[
+            comp("SphereCollider", isTrigger=True, radius=0.8), comp("Mine", radius=4, damage=200)]))
+        out.append(block(f"mine{i}Look", f"mine{i}", [0, 0, 0], [0.7, 0.1, 0.7], "mine", name="Look",
+                         collider=False))
+    return {"comment": f"Level {n}, {spec['title']}: what stands in it. The chapter scene's holder Level_{n:02d} "
+                       "carries the controller and the start point. Made by tools/content/make_content.py.",
+            "objects": out}
+
+
+def level_holder(spec, parent):
+    """The level as the chapter scene keeps it: controller, start point, content, cutscene."""
+    n = spec["n"]
+    hid = f"level{n:02d}"
+    x, z, yaw = spec["start"]
+    fields = {"playerPosition": ref(f"{hid}_start"), "no_of_zombies": ref("zombieText", "Text"),
+              "zombieWaveSlider": ref("waveSlider", "Slider"), "maxZombies": len(spec["zombies"]),
+              "isObjectiveOnStart": True, "objectString": spec["objective"], "gameEndTheme": ref("endTheme")}
+    if spec["end"] == "kill":
+        fields["dependOnZombiesKill"] = True
+    elif spec["end"] == "chat":
+        fields.update(dependOnChat=True, totalChatCounts=1)
+    if spec["cutscene"]:
+        fields.update(dependOnCutScene=True, cutSceneTime=6.0, cutScene=ref(f"{hid}_cutscene"),
+                      afterCutScene=ref(f"{hid}_after"))
+    out = [obj(hid, name=f"Level_{n:02d}", parent=parent, components=[comp("LevelController", **fields)]),
+           obj(f"{hid}_start", name="Start", parent=hid, position=[x, 0, z], rotation=[0, yaw, 0]),
+           obj(f"{hid}_content", name="Content", parent=hid, template=f"levels/level_{n:02d}.json")]
+    if spec["cutscene"]:
+        out.append(obj(f"{hid}_cutscene", name="Cutscene", parent=hid, active=False))
+        for i, (fx, fz) in enumerate([(-3, 6), (2, 8), (5, 5)]):
+            out.append(block(f"{hid}_figure{i}", f"{hid}_cutscene", [x + fx, 0.9, z + fz + 8], [0.6, 1.8, 0.4],
+                             "flesh", name=f"Figure{i}", collider=False))
+        out.append(obj(f"{hid}_after", name="AfterCutscene", parent=hid, active=False))
+    return out
+
+
+# --- Chapter scenes --------------------------------------------------------------------------------
+
+def chapter_scene(index, name):
+    objects = [obj("weaponService", name="WeaponService", components=[comp("WeaponAssigner", removeOnUse=False)])]
+    objects += hud.hud_objects(name)
+    environments = [{"template": f"levels/places/{p.key}.json"} for p in world.CHAPTER_PLACES]
+    levels = [ref(f"level{spec['n']:02d}") for spec in level_table.LEVELS]
+    objects.append(hud.hud_component(environments, levels))
+    objects.append(obj("templates", name="Templates", active=False))
+    objects += hud.flash_template("templates")
+    for spec in level_table.LEVELS:
+        objects += level_holder(spec, "templates")
+    first = CHAPTERS[index][1][0]
+    return {"comment": f"{CHAPTER_TITLES[index]} (levels {first} to {CHAPTERS[index][1][-1]}). The HUD clones "
+                       "the stored level's environment and level; every level of the game is here, so a "
+                       "stored level always finds its template. Made by tools/content/make_content.py.",
+            "objects": objects}
+
+
+def place_file(place):
+    return {"comment": f"The {place.title.lower()}: ground, walls, scenery, light. Made by tools/content/make_content.py.",
+            "objects": place.objects("place")}
+
+
+# --- Output ----------------------------------------------------------------------------------------
+
+def files():
+    out = {"levels/shapes/box.obj": shapes.BOX_OBJ}
+    for name, fields in sorted(shapes.MATERIALS.items()):
+        out[f"levels/materials/{name}.material"] = dump(fields)
+    for name in sorted(PICKUPS):
+        out[f"levels/pickups/{name}.json"] = dump(pickup_file(name))
+    for place in world.CHAPTER_PLACES:
+        out[f"levels/places/{place.key}.json"] = dump(place_file(place))
+    for spec in level_table.LEVELS:
+        out[f"levels/level_{spec['n']:02d}.json"] = dump(level_file(spec))
+    for index, (name, _) in enumerate(CHAPTERS):
+        out[f"scenes/{name}.json"] = dump(chapter_scene(index, name))
+    return out
+
+
+def main(argv):
+    check = "--check" in argv
+    rest = [a for a in argv if a != "--check"]
+    assets = Path(rest[0]) if rest else Path(__file__).resolve().parents[2] / "assets"
+    differ = []
+    for path, text in files().items():
+        target = assets / path
+        if check:
+            if not target.is_file() or target.read_text(encoding="utf-8") != text:
+                differ.append(path)
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(text, encoding="utf-8")
+    for path in differ:
+        print(f"make_content: assets/{path} is not what tools/content/make_content.py makes", file=sys.stderr)
+    return 1 if differ else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
