@@ -1,6 +1,6 @@
 // Every level of every chapter scene can be played to its end: on the level's own navigation mesh a
 // path leads from the start point to each enemy, each pickup and each trigger of the level (final
-// points, mission and coin triggers, trainer zones).
+// points, mission, chat and coin triggers, waypoints, tutorial zones).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/CollidePlayerUnderScene.h"
 #include "level/LevelController.h"
 #include "main/game_setup.h"
 #include "platform/engine/asset_cache.h"
@@ -48,7 +49,9 @@ struct Goal {
 void collect_goals(const engine::GameObject& object, std::vector<Goal>& goals) {
   const bool enemy = object.get_component<fps::NpcBrain>() != nullptr;
   const physics::Collider* collider = object.get_component<physics::Collider>();
-  const bool trigger = collider != nullptr && collider->is_trigger;
+  // The catcher under the world is the one trigger no player should reach.
+  const bool catcher = object.get_component<game::CollidePlayerUnderScene>() != nullptr;
+  const bool trigger = collider != nullptr && collider->is_trigger && !catcher;
   if (enemy || trigger || object.tag() == "Usable") {
     goals.push_back({object.name(), object.transform().position()});
   }

@@ -107,6 +107,33 @@ def hud_objects(chapter_scene):
         obj("aimImage", name="AimHint", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (120, 120)), image((1, 1, 1, 0.25), False)]),
     ]
+    # The coin that flies to the coin counter when a coin trigger pays.
+    out += [
+        obj("coinFlyer", name="CoinFlyer", parent="canvas", components=[
+            rect((0, 0), (0.5, 0.5), (28, 28), (-100, -100)), image((1, 0.85, 0.25, 1), False),
+            comp("MoveUiElemetToCorners", targetPosition=ref("coinIcon"), timeToArrive=0.6,
+                 goldBarImages=ref("coinIcon"))]),
+        obj("distance", name="DistanceToGoal", parent="canvas", components=[
+            rect((0.5, 1), (0.5, 1), (200, 30), (0, -100)), text("", 22, (0.6, 1, 0.7, 1)),
+            comp("DistanceIdentifier", DestinationPoint=False)]),
+    ]
+    # The tutorial's hints (level 0): the trainer's, the swipe hints and their text.
+    out += [
+        obj("trainerHint", name="TrainerHint", parent="canvas", active=False, components=[
+            rect((0, 1), (0, 1), (420, 70), (24, -190)), image((0.1, 0.3, 0.6, 0.7), False)]),
+        obj("trainerHintText", name="Text", parent="trainerHint", components=[
+            stretch(), text("II pauses the game. Your items are listed above.", 20)]),
+        obj("swipeText", name="SwipeText", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (760, 60), (0, 120)), image((0, 0, 0, 0.5), False)]),
+        obj("swipeTextLabel", name="Text", parent="swipeText", components=[
+            stretch(), text("A zombie! Look around with the mouse to find it.", 26)]),
+        obj("swipeRight", name="SwipeRight", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (240, 50), (220, 40)), text("turn right  >>", 30, (1, 0.9, 0.4, 1))]),
+        obj("swipeLeft", name="SwipeLeft", parent="canvas", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (240, 50), (-220, 40)), text("<<  turn back", 30, (1, 0.9, 0.4, 1))]),
+        obj("trackpad", name="Trackpad", parent="canvas", active=False, components=[
+            rect((1, 0), (1, 0), (180, 120), (-40, 160)), image((1, 1, 1, 0.15), False)]),
+    ]
     # The dialogue window at the bottom of the screen.
     out += [
         obj("chat", name="ChatPanel", parent="canvas", components=[

@@ -96,6 +96,9 @@ def level_file(spec):
     out = [obj(root, name=f"Level_{n:02d}_Content", components=[
         comp("NavMeshSurface", boxes=boxes, cellSize=0.4),
         comp("InstantiatingObjects", **spawner)])]
+    # Whoever falls out of the world lands here and fails the level.
+    out += (trigger_volume("catcher", root, [0, -12, 0], [2 * world.HALF + 40, 2, 2 * world.HALF + 40],
+                              [comp("CollidePlayerUnderScene")], name="UnderSceneCatcher"))
     if n in world.OWN_PLACES:
         out += place.objects("place", parent=root)
     for i, (pid, (x, z), size, mat) in enumerate(props):
@@ -103,6 +106,13 @@ def level_file(spec):
     for i, (x, z) in enumerate(spec["zombies"]):
         out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template="templates/zombie.json",
                        position=[x, 0, z], rotation=[0, 180, 0]))
+    if spec["zombies"] and spec["end"] == "kill":
+        # A marker over the start turns to the first of the dead, so the player knows where to look.
+        sx, sz, _ = spec["start"]
+        out.append(obj("pointer", name="EnemyPointer", parent=root, position=[sx, 3.2, sz + 3],
+                       components=[comp("OffScreenEnemyPointer", targetEnemy=ref("zombie0"))]))
+        out.append(block("pointerLook", "pointer", [0, 0, 0.3], [0.12, 0.12, 0.8], "barrel", name="Arrow",
+                         collider=False))
     for i, (number, x, z) in enumerate(spec["weapons"]):
         y = ground_y(x, z, props)
         out.append(obj(f"weapon{i}", name=f"Weapon{number}", parent=root, tag="Usable", position=[x, y + 0.15, z],
@@ -115,35 +125,100 @@ def level_file(spec):
             comp("SphereCollider", isTrigger=True, radius=0.8), comp("Mine", radius=4, damage=200)]))
         out.append(block(f"mine{i}Look", f"mine{i}", [0, 0, 0], [0.7, 0.1, 0.7], "mine", name="Look",
                          collider=False))
-    return {"comment": f"Level {n}, {spec['title']}: what stands in it. The chapter scene's holder Level_{n:02d} "
-                       "carries the controller and the start point. Made by tools/content/make_content.py.",
+    for i, (x, z, label) in enumerate(spec["items"]):
+        # The task is counted first, then the item goes, so it cannot be counted twice.
+        item = f"item{i}"
+        out += (trigger_volume(item, root, [x, 1, z], [1.6, 2, 1.6], [
+            comp("OnTriggerReaction", action=14),
+            comp("OnTriggerReaction", action=5, target=ref(item))], name=f"{label}{i}"))
+        out.append(block(f"{item}Look", item, [0, -0.3, 0], [0.3, 0.3, 0.3], "drink" if label == "FuelCan"
+                         else "medkit" if label == "Medkit" else "ammo", name="Look", collider=False))
+    for i, (x, z, amount) in enumerate(spec["coins"]):
+        coin = f"coin{i}"
+        out.append(obj(coin, name=f"Coin{i}", parent=root, position=[x, 1, z], components=[
+            comp("SphereCollider", isTrigger=True, radius=1.0),
+            comp("OnTriggerReaction", action=12, coinsCount=amount, coinBarMesh=ref(f"{coin}Look")),
+            comp("Rotateobject", speed=90)]))
+        out.append(block(f"{coin}Look", coin, [0, 0, 0], [0.5, 0.5, 0.08], "coin", name="Look", collider=False))
+    if spec["chat"]:
+        x, z = spec["chat_at"]
+        out += (trigger_volume("chat", root, [x, 1.5, z], [4, 3, 4], [
+            comp("OnTriggerReaction", action=11, chatToShow=spec["chat"], triggerRecoveryTime=1000000)],
+            name="RadioChat"))
+    if spec["final"]:
+        x, z = spec["final"]
+        out += (trigger_volume("final", root, [x, 2, z], [4, 4, 4], [
+            comp("FinalPointAndOtherConditions", horseCondition=spec["horse"])],
+            name="FinalPoint", tag="DestinationPoint", mat="goal"))
+    for i, (x, z) in enumerate(spec["waypoints"]):
+        out += (trigger_volume(f"waypoint{i}", root, [x, 1.5, z], [3, 3, 3], [comp("arrowpoint")],
+                                  name=f"Waypoint{i}", mat="trainer"))
+    return {"comment": f"Level {n}, {spec['title']} ({spec['end']}): what stands in it. The chapter scene's "
+                       f"holder Level_{n:02d} carries the controller, the start point and what names the HUD. "
+                       "Made by tools/content/make_content.py.",
             "objects": out}
 
 
-def level_holder(spec, parent):
-    """The level as the chapter scene keeps it: controller, start point, content, cutscene."""
-    n = spec["n"]
-    hid = f"level{n:02d}"
-    x, z, yaw = spec["start"]
+def controller_fields(spec, hid):
     fields = {"playerPosition": ref(f"{hid}_start"), "no_of_zombies": ref("zombieText", "Text"),
-              "zombieWaveSlider": ref("waveSlider", "Slider"), "maxZombies": len(spec["zombies"]),
+              "zombieWaveSlider": ref("waveSlider", "Slider"), "maxZombies": zombie_count(spec),
               "isObjectiveOnStart": True, "objectString": spec["objective"], "gameEndTheme": ref("endTheme")}
-    if spec["end"] == "kill":
+    end = spec["end"]
+    if end == "kill":
         fields["dependOnZombiesKill"] = True
-    elif spec["end"] == "chat":
+    elif end == "pickups":
+        # Each kill is a task too, so the level asks for every item and every zombie.
+        fields.update(dependOnPickups=True, itemsToPickCount=len(spec["items"]) + zombie_count(spec))
+    elif end == "chat":
         fields.update(dependOnChat=True, totalChatCounts=1)
+    elif end == "final":
+        fields["dependOnFinalPointArrival"] = True
     if spec["cutscene"]:
         fields.update(dependOnCutScene=True, cutSceneTime=6.0, cutScene=ref(f"{hid}_cutscene"),
                       afterCutScene=ref(f"{hid}_after"))
-    out = [obj(hid, name=f"Level_{n:02d}", parent=parent, components=[comp("LevelController", **fields)]),
+    return fields
+
+
+def zombie_count(spec):
+    return len(spec["zombies"]) + (1 if spec["tutorial"] else 0)
+
+
+def level_holder(spec, parent):
+    """The level as the chapter scene keeps it: controller, start point, content, cutscene, and the
+    tutorial pieces that name the HUD."""
+    n = spec["n"]
+    hid = f"level{n:02d}"
+    x, z, yaw = spec["start"]
+    out = [obj(hid, name=f"Level_{n:02d}", parent=parent,
+               components=[comp("LevelController", **controller_fields(spec, hid))]),
            obj(f"{hid}_start", name="Start", parent=hid, position=[x, 0, z], rotation=[0, yaw, 0]),
            obj(f"{hid}_content", name="Content", parent=hid, template=f"levels/level_{n:02d}.json")]
     if spec["cutscene"]:
         out.append(obj(f"{hid}_cutscene", name="Cutscene", parent=hid, active=False))
-        for i, (fx, fz) in enumerate([(-3, 6), (2, 8), (5, 5)]):
+        for i, (fx, fz) in enumerate([(-3, 6), (2, 8), (5, 5), (-6, 10), (0, 12)]):
             out.append(block(f"{hid}_figure{i}", f"{hid}_cutscene", [x + fx, 0.9, z + fz + 8], [0.6, 1.8, 0.4],
-                             "flesh", name=f"Figure{i}", collider=False))
+                             "flesh", name=f"Figure{i}", collider=False,
+                             extra=[comp("FPSRandomRotateAngle", RotateX=False, RotateY=True, RotateZ=False,
+                                         period=0.8)]))
         out.append(obj(f"{hid}_after", name="AfterCutscene", parent=hid, active=False))
+        out.append(block(f"{hid}_smoke", f"{hid}_after", [x + 4, 0.2, z + 6], [1.2, 0.4, 1.2], "mud",
+                         name="Ashes", collider=False))
+    if spec["tutorial"]:
+        out += tutorial(hid, x, z)
+    return out
+
+
+def tutorial(hid, x, z):
+    """Level 0: the trainer zone at the start, the swipe tutorial with its frozen zombie, the aiming stop."""
+    out = trigger_volume(f"{hid}_trainer", hid, [x, 1.5, z], [5, 3, 5],
+                         [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone", mat="trainer")
+    out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template="templates/zombie.json",
+                   position=[x + 1, 0, z + 16], rotation=[0, 180, 0]))
+    out += trigger_volume(f"{hid}_swipe", hid, [x, 1.5, z + 7], [8, 3, 1.5], [comp(
+        "zombiecontroller", zombie_ai=ref(f"{hid}_tutorialZombie", "NpcBrain"), LeftSwipe=ref("swipeLeft"),
+        RigthSwipe=ref("swipeRight"), trackpad=ref("trackpad"), text=ref("swipeText"))], name="SwipeTutorial")
+    out += trigger_volume(f"{hid}_aim", hid, [x, 1.5, z + 12], [8, 3, 1.5],
+                          [comp("animing", falsse=ref(f"{hid}_aim", "BoxCollider"))], name="AimTutorial")
     return out
 
 

@@ -70,11 +70,9 @@ def block(object_id, parent, center, size, mat, name=None, rotation=None, collid
 
 
 def trigger_volume(object_id, parent, center, size, components, name=None, tag=None, mat=None):
-    """An invisible (or faintly drawn) trigger box carrying mission components."""
-    parts = []
+    """A trigger box carrying mission components; with `mat` it is also drawn, faintly, as a child."""
+    parts = [comp("BoxCollider", isTrigger=True, size=list(size))] + components
+    out = [obj(object_id, name=name, parent=parent, position=center, components=parts, tag=tag)]
     if mat:
-        parts.append(comp("MeshRenderer", mesh={"asset": BOX_MESH}, materials=[material(mat)],
-                          cast_shadows=False))
-    parts.append(comp("BoxCollider", isTrigger=True))
-    parts += components
-    return obj(object_id, name=name, parent=parent, position=center, scale=size, components=parts, tag=tag)
+        out.append(block(f"{object_id}Look", object_id, [0, 0, 0], list(size), mat, name="Look", collider=False))
+    return out
