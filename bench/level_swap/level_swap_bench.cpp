@@ -1,0 +1,117 @@
+// Replacing a level as a chapter does on a win: cloning the next level template at the origin (its
+// components start, its navigation mesh is built) and destroying the one before it (its mesh goes
+// with it). Measured for the level with the most objects over every chapter scene of assets/, and
+// for the bot's fixture chapter. Goal: one 60 Hz frame, 16.7 ms, for the largest level.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/command_line.h"
+#include "main/game_setup.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/scene_catalog.h"
+#include "platform/engine/world.h"
+#include "ui/GamePlayHud.h"
+
+namespace hm::app_main {
+namespace {
+
+std::size_t subtree_size(const engine::GameObject& object) {
+  std::size_t count = 1;
+  for (std::size_t i = 0; i < object.transform().child_count(); ++i) {
+    if (const engine::GameObject* child = object.transform().child(i)) count += subtree_size(*child);
+  }
+  return count;
+}
+
+// A chapter scene loaded into a World wired as the executable wires it.
+class Chapter {
+ public:
+  explicit Chapter(const engine::SceneCatalog::Scene& scene) : scenes_({scene}) {
+    CommandLine line;
+    line.prefs = ":memory:";
+    store_ = open_preferences(line);
+    world_.set_headless(true);
+    world_.set_scene_provider(&scenes_);
+    install_systems(world_, *store_);
+    world_.load_scene_now(scene.name);
+    world_.step(1.0f / 60.0f);
+  }
+
+  // The template of the largest level the chapter's HUD lists, or null.
+  const engine::GameObject* largest_level(std::string& name) const {
+    const game::GamePlayHud* hud = world_.find_first_of_type<game::GamePlayHud>();
+    if (hud == nullptr) return nullptr;
+    const engine::GameObject* largest = nullptr;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < hud->Levels.size(); ++i) {
+      const engine::GameObject* level = hud->Levels[i].get();
+      if (level == nullptr || subtree_size(*level) <= most) continue;
+      largest = level;
+      most = subtree_size(*level);
+      name = "level " + std::to_string(i) + " (" + std::to_string(most) + " objects)";
+    }
+    return largest;
+  }
+
+  engine::World& world() { return world_; }
+
+ private:
+  engine::SceneCatalog scenes_;
+  std::unique_ptr<prefs::PreferenceStore> store_;
+  engine::World world_;
+};
+
+void replace_level(benchmark::State& state, const std::string& root,
+                   const engine::SceneCatalog::Scene scene) {
+  engine::Log::set_stderr_enabled(false);
+  engine::AssetCache::instance().set_root(root);
+  Chapter chapter(scene);
+  std::string name;
+  const engine::GameObject* level = chapter.largest_level(name);
+  if (level == nullptr) {
+    state.SkipWithError(("no level templates in " + scene.path).c_str());
+    return;
+  }
+  engine::World& world = chapter.world();
+  engine::GameObject* current = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
+  for (auto _ : state) {
+    engine::GameObject* next = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
+    world.destroy_now(*current);
+    current = next;
+  }
+  state.SetLabel(name);
+}
+
+void add(const std::string& root, const engine::SceneCatalog::Scene& scene) {
+  benchmark::RegisterBenchmark(("ReplaceLargestLevel/" + scene.name).c_str(), replace_level, root, scene)
+      ->Unit(benchmark::kMillisecond);
+}
+
+void register_chapters() {
+  register_all_types(engine::Registry::instance());
+  const engine::SceneCatalog game_scenes;
+  for (const engine::SceneCatalog::Scene& scene : game_scenes.scenes()) {
+    if (scene.name.rfind("Gameplay", 0) == 0 || scene.name == "GamePlay") add(HM_SOURCE_DIR "/assets", scene);
+  }
+  // The bot's fixture chapter sits in an assets folder of its own that the build makes.
+  add(HM_FIXTURE_ASSETS, {"BotFixture", "scenes/BotFixture.json"});
+}
+
+}  // namespace
+}  // namespace hm::app_main
+
+int main(int argc, char** argv) {
+  hm::app_main::register_chapters();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
