@@ -302,6 +302,7 @@ def car(name, wrecked=False):
     # Lean the cabin's top inwards for the windscreens.
     cabin.positions = [(p[0] * (0.9 if p[1] > 0 else 1), p[1],
                         p[2] * (0.78 if p[1] > 0 else 1) + (0.05 if p[1] > 0 else 0)) for p in cabin.positions]
+    cabin.reorient()
     m.append(cabin, offset=(0, 1.17, -0.2))
     m.next_submesh()
     for z, width in ((0.77, 1.42), (-1.2, 1.42)):
@@ -325,6 +326,7 @@ def car(name, wrecked=False):
         rng = Rng(seed_of(name))
         m.positions = [(p[0], p[1] - (0.12 if p[1] > 0.3 and p[2] > 1.0 else 0) + rng.uniform(-0.02, 0.02) *
                         (p[1] > 0.5), p[2]) for p in m.positions]
+        m.reorient()
     return Piece(m, [None, "materials/glass.material", "materials/tyre.material", "materials/car_lights.material"],
                  ((0, 0.75, 0), (1.8, 1.5, 4.4)), "4.4 m saloon car facing +Z; submesh 0 takes the paint")
 

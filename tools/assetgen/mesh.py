@@ -63,6 +63,17 @@ class Mesh:
         for k, group in enumerate(other.groups):
             self.groups[min(len(self.groups) - 1, self.current + k)] += [base + i for i in group]
 
+    def reorient(self):
+        """After positions were moved by hand: turns every triangle to face along its normals again,
+        and drops those squashed flat."""
+        for k, group in enumerate(self.groups):
+            triangles = [group[i:i + 3] for i in range(0, len(group), 3)]
+            self.groups[k] = []
+            self.current, saved = k, self.current
+            for a, b, c in triangles:
+                self.triangle(a, b, c)
+            self.current = saved
+
     def keep_submeshes(self, count):
         """Drops the submeshes from `count` on, and the vertices only they used."""
         self.groups = self.groups[:count]
