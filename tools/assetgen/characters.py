@@ -3,7 +3,7 @@ turns about, so that animation turns limbs at shoulders, hips and knees and a br
 as one piece.
 
 A humanoid stands 1.75 m tall facing +Z. Mesh origins:
-  Head: the centre of the skull.            Neck: its top, hanging down.
+  Head: the centre of the skull.            Neck: its base at the shoulders, reaching up.
   Torso: the small of the back.             Pelvis: the waist, hanging down.
   UpperArm / LowerArm / Hand: shoulder, elbow and wrist, hanging down.
   UpperLeg / LowerLeg / Foot: hip, knee and ankle, hanging down; the foot points to +Z.
@@ -39,10 +39,10 @@ class Humanoid:
             "Torso": ("Pelvis", (0, 0.2 * s, 0)),
             "Neck": ("Torso", (0, 0.33 * s, 0)),
             "Head": ("Neck", (0, 0.15 * s, 0.02 * s)),
-            "LeftUpperArm": ("Torso", (-0.21 * s * b, 0.27 * s, 0)),
+            "LeftUpperArm": ("Torso", (-0.25 * s * b, 0.27 * s, 0)),
             "LeftLowerArm": ("LeftUpperArm", (0, -0.3 * s, 0)),
             "LeftHand": ("LeftLowerArm", (0, -0.26 * s, 0)),
-            "RightUpperArm": ("Torso", (0.21 * s * b, 0.27 * s, 0)),
+            "RightUpperArm": ("Torso", (0.25 * s * b, 0.27 * s, 0)),
             "RightLowerArm": ("RightUpperArm", (0, -0.3 * s, 0)),
             "RightHand": ("RightLowerArm", (0, -0.26 * s, 0)),
             "LeftUpperLeg": ("Pelvis", (-0.1 * s * b, -0.05 * s, 0)),
@@ -71,12 +71,12 @@ class Humanoid:
         out["Head"] = head
 
         neck = Mesh()
-        neck.tube((0, 0, 0), (0, -0.14 * s, 0), 0.05 * s * b, 0.055 * s * b, self.skin, 10)
+        neck.tube((0, -0.03 * s, 0), (0, 0.12 * s, 0), 0.055 * s * b, 0.05 * s * b, self.skin, 10)
         out["Neck"] = neck
 
         torso = Mesh()
         torso.use(1)
-        w, d = 0.19 * s * b, 0.12 * s * b
+        w, d = 0.2 * s * b, 0.12 * s * b
         torso.tube((0, -0.05 * s, 0), (0, 0.28 * s, 0.02 * s * self.hunch), w * 0.85, w, self.shirt, 14,
                    squash=d / w)
         torso.ellipsoid((0, 0.28 * s, 0.0), (w, 0.06 * s, d), self.shirt, 14, 6)

@@ -4,7 +4,7 @@ scenes use; keep them stable."""
 import json
 import os
 
-from . import characters, kit, materials, pickups, png, sounds, textures, wav, weapons
+from . import characters, kit, materials, pickups, png, sounds, templates, textures, wav, weapons
 
 
 def _template(root, children=()):
@@ -83,6 +83,20 @@ def weapon_files():
     return out
 
 
+def template_files():
+    out = {}
+    out["templates/characters/hound.json"] = (templates.to_bytes(templates.hound()),
+                                              "the zombie hound: brain, damage, body parts with meshes and clips")
+    for kind, purpose in (("lion", "the player's companion."), ("horse", "the farm's horse.")):
+        out[f"templates/characters/{kind}.json"] = (templates.to_bytes(templates.animal_body(kind, purpose)),
+                                                    f"the {kind}'s body parts with meshes and clips")
+    for name, make in weapons.WEAPONS.items():
+        if name in templates.WEAPON_VIEWS:
+            out[f"templates/weapons/{name}.json"] = (templates.to_bytes(templates.weapon_view(name, make().muzzle)),
+                                                     f"the {name} in hand with its Idle, Fire and Reload clips")
+    return out
+
+
 def sound_files():
     return {f"sounds/{name}.wav": (wav.encode(make(name)), purpose) for name, (make, purpose) in sounds.SOUNDS.items()}
 
@@ -118,13 +132,14 @@ def _snake(camel):
 
 
 # The folders the tool owns whole: a file in one of them that the tool does not make is stale.
-OWNED_FOLDERS = ("meshes", "textures", "materials", "sounds", "fonts", "templates/props")
+OWNED_FOLDERS = ("meshes", "textures", "materials", "sounds", "fonts", "templates/props", "templates/characters",
+                 "templates/weapons")
 
 
 def all_files():
     """path under assets/ -> (bytes, one line saying what it is)."""
     out = {}
     for make in (texture_files, material_files, kit_files, character_files, weapon_files, font_files,
-                 sound_files):
+                 sound_files, template_files):
         out.update(make())
     return out
