@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libbullet-dev librecast-dev libimgui-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libstb-dev libopenal-dev libepoxy-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth glslang-tools fonts-dejavu-core
   python3
 )

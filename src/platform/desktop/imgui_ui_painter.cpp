@@ -10,6 +10,7 @@
 
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/log.h"
+#include "platform/render/runtime_textures.h"
 
 namespace hm::desktop {
 namespace {
@@ -111,6 +112,8 @@ ImGuiUiPainter::~ImGuiUiPainter() {
 }
 
 const render::Texture* ImGuiUiPainter::texture_of(const std::string_view path) {
+  // Downloaded pictures come and go with their images; they are not kept here.
+  if (render::RuntimeTextures::is_runtime_name(path)) return render::RuntimeTextures::find(path).get();
   auto found = textures_.find(path);
   if (found == textures_.end()) {
     std::string error;

@@ -47,7 +47,8 @@ Image Image::solid(const int width, const int height, const std::uint8_t r, cons
   return image;
 }
 
-std::optional<Image> Image::decode(const std::string_view bytes, std::string& error) {
+std::optional<Image> Image::decode(const std::string_view bytes, std::string& error, int max_side) {
+  max_side = std::clamp(max_side, 1, kMaxSide);
   if (bytes.empty() || bytes.size() > kMaxFileBytes || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     error = "picture data is empty or larger than " + std::to_string(kMaxFileBytes) + " bytes";
     return std::nullopt;
@@ -62,9 +63,9 @@ std::optional<Image> Image::decode(const std::string_view bytes, std::string& er
     error = std::string("not a PNG or JPEG picture (") + stbi_failure_reason() + ")";
     return std::nullopt;
   }
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+  if (width <= 0 || height <= 0 || width > max_side || height > max_side) {
     error = "picture is " + std::to_string(width) + "x" + std::to_string(height) + ", outside 1.." +
-            std::to_string(kMaxSide) + " pixels per side";
+            std::to_string(max_side) + " pixels per side";
     return std::nullopt;
   }
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(

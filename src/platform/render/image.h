@@ -25,8 +25,8 @@ struct Image {
   static Image solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                      std::uint8_t a = 255);
   // Decodes PNG or JPEG bytes (a download, a file); nullopt with `error` when they are not a picture
-  // or are too large.
-  static std::optional<Image> decode(std::string_view bytes, std::string& error);
+  // or are too large. `max_side` (pixels, at most kMaxSide) tightens the size check for outside data.
+  static std::optional<Image> decode(std::string_view bytes, std::string& error, int max_side = kMaxSide);
   static std::optional<Image> load_file(const std::filesystem::path& file, std::string& error);
   // Writes a PNG file; false with `error` when it cannot be written.
   bool save_png(const std::filesystem::path& file, std::string& error) const;

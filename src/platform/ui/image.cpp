@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/render/runtime_textures.h"
 
 namespace hm::ui {
 
@@ -15,6 +16,17 @@ void Image::set_fill_amount(const float amount) {
     return;
   }
   fill_amount_ = engine::clamp01(amount);
+}
+
+Image::~Image() {
+  set_picture(nullptr);
+}
+
+void Image::set_picture(std::shared_ptr<const render::Texture> picture) {
+  if (!picture_name_.empty()) render::RuntimeTextures::remove(picture_name_);
+  picture_name_.clear();
+  picture_ = std::move(picture);
+  if (picture_ != nullptr) picture_name_ = render::RuntimeTextures::add(picture_);
 }
 
 }  // namespace hm::ui

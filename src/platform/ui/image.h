@@ -2,10 +2,12 @@
 // A picture (or a plain coloured panel) filling its object's UiRect. A fill amount below 1 shows
 // only part of it, as health bars and cooldown rings do.
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/render/texture.h"
 
 namespace hm::engine {
 class Registry;
@@ -34,10 +36,24 @@ class Image : public engine::Component {
   // Operation "SetFillAmount".
   void SetFillAmount(float amount) { set_fill_amount(amount); }
 
+  Image() = default;
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  ~Image() override;
+
+  // A picture made at run time (a download), shown instead of `sprite`; null goes back to `sprite`.
+  // Scene data never holds it, so a clone starts without it.
+  void set_picture(std::shared_ptr<const render::Texture> picture);
+  const std::shared_ptr<const render::Texture>& picture() const { return picture_; }
+  // The texture the draw list names: the runtime picture's name, else `sprite`.
+  const std::string& texture_path() const { return picture_name_.empty() ? sprite : picture_name_; }
+
  private:
   friend void register_ui_types(engine::Registry& registry);
 
   float fill_amount_ = 1.0f;  // share shown, 0..1
+  std::shared_ptr<const render::Texture> picture_;
+  std::string picture_name_;  // its name among the runtime textures; empty without a picture
 };
 
 }  // namespace hm::ui

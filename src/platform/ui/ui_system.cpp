@@ -53,7 +53,7 @@ void draw_image(UiDrawList& list, const Image& image, GuiRect rect, const GuiRec
       break;
   }
   if (image.fill_method != Image::FillMethod::simple && !(fill > 0.0f)) return;
-  list.add_rect(rect, clip, image.color, image.sprite, uv, radial);
+  list.add_rect(rect, clip, image.color, image.texture_path(), uv, radial);
 }
 
 }  // namespace
