@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/app/application.h"
+
 namespace hm::app_main {
 namespace {
 
@@ -29,6 +31,9 @@ const char* CommandLine::usage() {
          "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
          "  --check-assets      validate every file under assets/ and exit\n"
          "  --screenshot PATH   in a window, save the last frame as a PNG file (with --frames)\n"
+         "  --offline           never reach the network (scenario and --frames runs never do)\n"
+         "  --app-id ID         the store identifier the game reports (default "
+         "com.hollowmarch.zombieshooter)\n"
          "  --help              this text\n";
 }
 
@@ -101,6 +106,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       line.prefs = text;
+    } else if (arg == "--offline") {
+      line.offline = true;
+    } else if (arg == "--app-id") {
+      if (!value(text)) return std::nullopt;
+      if (!hm::app::Application::is_valid_identifier(text)) {
+        error = "--app-id needs a store identifier of letters, digits, '.' and '_', not \"" + text + "\"";
+        return std::nullopt;
+      }
+      line.app_id = text;
     } else {
       error = "unknown argument \"" + arg + "\"";
       return std::nullopt;

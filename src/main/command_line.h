@@ -21,6 +21,8 @@ struct CommandLine {
   std::optional<std::string> prefs;       // a file, or ":memory:"
   std::optional<std::string> screenshot;  // a PNG file written after the last frame in a window
   double level_seconds = 1800.0;          // autoplay: real seconds a level may take before the bot gives up
+  bool offline = false;                   // no downloads at all (scenario and --frames runs are offline too)
+  std::optional<std::string> app_id;      // the store identifier the run reports (default: the game's)
 
   // Parses argv; on failure returns nullopt and writes the reason into `error`.
   static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

@@ -8,6 +8,7 @@
 #include "level/zombiecontroller.h"
 #include "platform/adservices/ad_services_system.h"
 #include "platform/animation/animation_types.h"
+#include "platform/app/application.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/audio_types.h"
@@ -18,6 +19,8 @@
 #include "platform/input/scripted_input_source.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
+#include "platform/net/http_system.h"
+#include "platform/net/reachability.h"
 #include "platform/particles/particle_frame_contributor.h"
 #include "platform/particles/particles_types.h"
 #include "platform/physics/physics_system.h"
@@ -70,11 +73,20 @@ std::unique_ptr<prefs::PreferenceStore> open_preferences(const CommandLine& line
   return store;
 }
 
+void apply_network_and_identity(const CommandLine& line) {
+  const bool offline = line.offline || line.scenario || line.frames;
+  net::set_internet_reachability(offline ? net::Reachability::not_reachable
+                                         : net::Reachability::via_local_network);
+  if (line.app_id) app::Application::set_identifier(*line.app_id);
+}
+
 void install_systems(engine::World& world, prefs::PreferenceStore& store, DeviceBackends devices) {
   // Step 1 of the frame: input is polled before anything reads it.
   if (!devices.input) devices.input = std::make_unique<input::ScriptedInputSource>();
   world.add_system<input::InputSystem>(std::move(devices.input));
   world.add_system<prefs::PrefsFrameSystem>(store);
+  // Also step 1: downloads move on and finish, before any sequence of the frame looks at them.
+  world.add_system<net::HttpSystem>();
 
   // Step 4: the Bullet world steps at the fixed step and delivers contacts.
   world.add_system<physics::PhysicsSystem>();

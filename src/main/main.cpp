@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  hm::app_main::apply_network_and_identity(*line);
   hm::engine::AssetCache::instance().set_root(hm::engine::AssetCache::find_root(argc > 0 ? argv[0] : ""));
   hm::app_main::register_all_types(hm::engine::Registry::instance());
   hm::engine::SceneCatalog scenes;

@@ -8,8 +8,14 @@ namespace hm::app {
 
 class Application {
  public:
-  // The store identifier (package name) under which the game is published.
+  // The store identifier (package name) under which the game is published: kDefaultIdentifier
+  // unless set (a build for another store, `--app-id`, tests).
+  static constexpr std::string_view kDefaultIdentifier = "com.hollowmarch.zombieshooter";
   static std::string_view identifier();
+  // Replaces the identifier; one that is not a store identifier is refused with an error line.
+  static bool set_identifier(std::string_view identifier);
+  // Letters, digits, '.' and '_', 1 to 255 characters, as store package names are.
+  static bool is_valid_identifier(std::string_view identifier);
   // The name shown to the player (window title, store page).
   static std::string_view product_name();
   // The build's version text, for example "0.1".
@@ -24,7 +30,8 @@ class Application {
   static int target_frame_rate();
   static void set_target_frame_rate(int frames_per_second);
 
-  // Back to the start-up state (no quit request, no frame-rate cap); for a fresh run and for tests.
+  // Back to the start-up state (the default identifier, no quit request, no frame-rate cap); for a
+  // fresh run and for tests.
   static void reset();
 };
 
