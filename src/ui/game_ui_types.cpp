@@ -12,6 +12,7 @@
 #include "ui/FPS_MainMenu1.h"
 #include "ui/FX.h"
 #include "ui/GamePlayHud.h"
+#include "ui/MainMenuQualityController.h"
 #include "ui/MoveUiElemetToCorners.h"
 #include "ui/OnEnablePauseMenu.h"
 #include "ui/TimeScaleOnDisableEnable.h"
@@ -89,6 +90,57 @@ void register_game_ui_types(engine::Registry& registry) {
       .operation("Later", &GamePlayHud::Later)
       .operation("LoadSceneAsync", &GamePlayHud::LoadSceneAsync)
       .operation("LoadCurrentSceneAsync", &GamePlayHud::LoadCurrentSceneAsync);
+
+  using Menu = MainMenuQualityController;
+  registry.component<Menu>("MainMenuQualityController")
+      .field("ExitPanel", &Menu::ExitPanel)
+      .field("coinsText", &Menu::coinsText)
+      .field("expLevelText", &Menu::expLevelText)
+      .field("xpValueSlider", &Menu::xpValueSlider)
+      .field("buypanel", &Menu::buypanel)
+      .field("reqired_coins", &Menu::reqired_coins)
+      .field("required_coin_text", &Menu::required_coin_text)
+      .field("damage", &Menu::damage)
+      .field("range", &Menu::range)
+      .field("rds", &Menu::rds)
+      .field("headShot", &Menu::headShot)
+      .field("resX", &Menu::resX)
+      .field("resY", &Menu::resY)
+      .field("levelCards", &Menu::levelCards)
+      .field("tickImages", &Menu::tickImages)
+      .field("loading", &Menu::loading)
+      .field("cb", &Menu::cb)
+      .field("jp", &Menu::jp)
+      .field("environments", &Menu::environments)
+      .operation("SelectChapter", &Menu::SelectChapter)
+      .operation("buyButton", &Menu::buyButton)
+      .operation("PlayButtonClick", &Menu::PlayButtonClick)
+      .operation("SetCurrentLevel", &Menu::SetCurrentLevel)
+      .operation("LoadSceneAsyncFromMainMenu", &Menu::LoadSceneAsyncFromMainMenu)
+      .operation("SetGunStats", &Menu::SetGunStats)
+      .operation("PlayInAnimationOnButton", &Menu::PlayInAnimationOnButton)
+      .operation("PlayOutAnimationOnButton", &Menu::PlayOutAnimationOnButton)
+      .operation("SetHighQualitySettings", &Menu::SetHighQualitySettings)
+      .operation("SetMedQualitySettings", &Menu::SetMedQualitySettings)
+      .operation("SetLowQualitySettings", &Menu::SetLowQualitySettings)
+      .operation("SetHighResolution", &Menu::SetHighResolution)
+      .operation("SetMediumResolution", &Menu::SetMediumResolution)
+      .operation("SetLowResolution", &Menu::SetLowResolution)
+      .operation("OnResolutionChanged", &Menu::OnResolutionChanged)
+      .operation("ToggleSound", &Menu::ToggleSound)
+      .operation("Exit", &Menu::Exit)
+      .operation("not_Exit", &Menu::not_Exit)
+      .operation("QuitGame", &Menu::QuitGame)
+      .operation("ResetGame", &Menu::ResetGame)
+      .operation("RateUs", &Menu::RateUs)
+      .operation("FaceBookButton", &Menu::FaceBookButton)
+      .operation("YoutubeButton", &Menu::YoutubeButton)
+      .operation("ShowMoreApps", &Menu::ShowMoreApps)
+      .operation("back", &Menu::back)
+      .operation("Levelselectionback", &Menu::Levelselectionback)
+      .operation("ShowLeaderBoard", &Menu::ShowLeaderBoard)
+      .operation("CheckLevelsToUnlock", &Menu::CheckLevelsToUnlock)
+      .operation("LoadSceneAsync", &Menu::LoadSceneAsync);
 
   registry.component<UI_Controller>("UI_Controller")
       .field("weaponPickedPanel", &UI_Controller::weaponPickedPanel)
