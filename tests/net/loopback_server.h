@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,7 +73,11 @@ class LoopbackServer {
         }
         reply = found->second;
       }
-      if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
+      if (reply.delay.count() > 0) {
+        // Held until the delay is over or the server shuts down, so no test waits out a long hold.
+        std::unique_lock lock(mutex_);
+        released_.wait_for(lock, reply.delay, [this] { return stopping_; });
+      }
       response.status = reply.status;
       if (!reply.location.empty()) response.set_header("Location", reply.location);
       if (reply.chunked) {
@@ -96,6 +101,11 @@ class LoopbackServer {
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    released_.notify_all();
     server_.stop();
     thread_.join();
   }
@@ -125,6 +135,8 @@ class LoopbackServer {
   std::thread thread_;
   int port_ = 0;
   std::mutex mutex_;
+  std::condition_variable released_;
+  bool stopping_ = false;
   std::map<std::string, LoopbackReply> replies_;
   std::map<std::string, int> hits_;
 };
