@@ -31,7 +31,7 @@ const char* CommandLine::usage() {
          "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
          "  --check-assets      validate every file under assets/ and exit\n"
          "  --screenshot PATH   in a window, save the last frame as a PNG file (with --frames)\n"
-         "  --offline           never reach the network (scenario and --frames runs never do)\n"
+         "  --offline           never reach the network (scenario, --frames and --autoplay runs never do)\n"
          "  --app-id ID         the store identifier the game reports (default "
          "com.hollowmarch.zombieshooter)\n"
          "  --help              this text\n";

@@ -74,7 +74,7 @@ std::unique_ptr<prefs::PreferenceStore> open_preferences(const CommandLine& line
 }
 
 void apply_network_and_identity(const CommandLine& line) {
-  const bool offline = line.offline || line.scenario || line.frames;
+  const bool offline = line.offline || line.scenario || line.frames || line.autoplay;
   net::set_internet_reachability(offline ? net::Reachability::not_reachable
                                          : net::Reachability::via_local_network);
   if (line.app_id) app::Application::set_identifier(*line.app_id);

@@ -35,8 +35,8 @@ std::string_view preference_option(const CommandLine& line);
 // declared before the World: the World's shutdown commits it.
 std::unique_ptr<prefs::PreferenceStore> open_preferences(const CommandLine& line);
 
-// Tests never reach the network: scenario and --frames runs are offline, as is any run with
-// --offline. Applies that and the store identifier of the command line.
+// Tests never reach the network: scenario, --frames and --autoplay runs are offline, as is any run
+// with --offline. Applies that and the store identifier of the command line.
 void apply_network_and_identity(const CommandLine& line);
 
 // Adds the systems to `world` in frame order: input, preferences (`store` commits at the end of each
