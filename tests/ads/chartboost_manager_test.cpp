@@ -35,6 +35,14 @@ class ChartboostTest : public FeedFixture {
   ChartboostManager* manager = nullptr;
 };
 
+// The log writes a carriage return from a download as a visible "\r".
+std::string as_logged(std::string line) {
+  for (std::size_t at = line.find('\r'); at != std::string::npos; at = line.find('\r', at + 2)) {
+    line.replace(at, 1, "\\r");
+  }
+  return line;
+}
+
 struct DescriptionCase {
   const char* name;
   std::string file;
@@ -55,7 +63,7 @@ TEST_P(DescriptionFile, PicksTheGameThatIsNotThisApp) {
     EXPECT_EQ(server.hits(c.picture), 1);
     EXPECT_EQ(picture_hits(), 1);
     EXPECT_EQ(manager->firstChartboostImageFlag, std::string(c.picture) == "/first.png");
-    EXPECT_EQ(lines(std::string("Chartboost url ") + c.game_url), 1);
+    EXPECT_EQ(lines(as_logged(std::string("Chartboost url ") + c.game_url)), 1);
     // The first finished download shows the banner once by itself.
     EXPECT_TRUE(banner->active_self());
     EXPECT_EQ(manager->cont, 1);
