@@ -1,7 +1,7 @@
 // The render step's CPU side: gathering and batching a showroom frame with forty zombies of fifteen
 // body parts each and every particle effect running, as the GPU renderer would submit it, counted in
 // draw calls. Goals on this machine: 2 ms and 300 draw calls a frame, no allocation in a steady
-// frame (an allocation fails the benchmark). And the load of the showroom's art from files.
+// frame (an allocation fails the benchmark). And the load of the game's art from files (goal 1 s).
 
 #include <benchmark/benchmark.h>
 
@@ -138,15 +138,19 @@ void BM_GatherAndBatchAShowroomFrameWithFortyZombies(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherAndBatchAShowroomFrameWithFortyZombies)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadTheShowroomsArtFromFiles(benchmark::State& state) {
+// Every mesh, texture and material of the game: more than any chapter loads, since each chapter
+// uses the same kit, characters, weapons and pickups.
+void BM_LoadAllTheGamesArtFromFiles(benchmark::State& state) {
   const std::filesystem::path root = HM_SOURCE_DIR "/assets";
   std::vector<std::pair<engine::TypeKey, std::string>> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "showroom")) {
-    const std::string path = entry.path().lexically_relative(root).generic_string();
-    const std::string extension = entry.path().extension().string();
-    if (extension == ".obj") files.emplace_back(engine::type_key_of<Mesh>(), path);
-    if (extension == ".png") files.emplace_back(engine::type_key_of<Texture>(), path);
-    if (extension == ".material") files.emplace_back(engine::type_key_of<Material>(), path);
+  for (const char* folder : {"meshes", "textures", "materials"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string path = entry.path().lexically_relative(root).generic_string();
+      const std::string extension = entry.path().extension().string();
+      if (extension == ".json" || extension == ".obj") files.emplace_back(engine::type_key_of<Mesh>(), path);
+      if (extension == ".png") files.emplace_back(engine::type_key_of<Texture>(), path);
+      if (extension == ".material") files.emplace_back(engine::type_key_of<Material>(), path);
+    }
   }
   for (auto _ : state) {
     engine::AssetCache cache;  // cold every time: nothing read before
@@ -159,7 +163,7 @@ void BM_LoadTheShowroomsArtFromFiles(benchmark::State& state) {
   }
   state.counters["files"] = static_cast<double>(files.size());
 }
-BENCHMARK(BM_LoadTheShowroomsArtFromFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllTheGamesArtFromFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hm::render
