@@ -16,19 +16,20 @@ namespace {
 
 using input::GamepadButton;
 
-constexpr double kClickInterval = 0.3;    // real seconds between clicks: panels animate in
-constexpr double kReviveSeconds = 3.0;    // real seconds a continue-for-coins gets to work
-constexpr float kSightDistance = 60.0f;   // metres
-constexpr float kCloseQuarters = 2.0f;    // metres: back off from a zombie this near
-constexpr float kGroupRadius = 4.0f;      // metres around a zombie that make a group with it
-constexpr int kGroupSize = 3;             // zombies that are worth a grenade
-constexpr float kGrenadeMin = 6.0f;       // metres: nearer than this the blast reaches the bot
-constexpr float kGrenadeMax = 25.0f;      // metres
-constexpr double kGrenadeInterval = 4.0;  // game seconds between throws
-constexpr float kLowHealth = 0.35f;       // share of the maximum
-constexpr int kLowAmmo = 10;              // rounds over all guns
-constexpr double kShopInterval = 30.0;    // real seconds between shop visits
-constexpr double kEndThemeSeconds = 1.0;  // real seconds at the end theme's time scale
+constexpr double kClickInterval = 0.3;       // real seconds between clicks: panels animate in
+constexpr double kScreenLookInterval = 0.1;  // real seconds between looks at the screen
+constexpr double kReviveSeconds = 3.0;       // real seconds a continue-for-coins gets to work
+constexpr float kSightDistance = 60.0f;      // metres
+constexpr float kCloseQuarters = 2.0f;       // metres: back off from a zombie this near
+constexpr float kGroupRadius = 4.0f;         // metres around a zombie that make a group with it
+constexpr int kGroupSize = 3;                // zombies that are worth a grenade
+constexpr float kGrenadeMin = 6.0f;          // metres: nearer than this the blast reaches the bot
+constexpr float kGrenadeMax = 25.0f;         // metres
+constexpr double kGrenadeInterval = 4.0;     // game seconds between throws
+constexpr float kLowHealth = 0.35f;          // share of the maximum
+constexpr int kLowAmmo = 10;                 // rounds over all guns
+constexpr double kShopInterval = 30.0;       // real seconds between shop visits
+constexpr double kEndThemeSeconds = 1.0;     // real seconds at the end theme's time scale
 constexpr float kEndThemeScale = 0.2f;
 
 // The chapter whose levels hold `level`: first levels 0, 7, 9 and 12.
@@ -84,7 +85,12 @@ void AutoplayBot::think(engine::World& world, const double frame_seconds) {
   if (finished_) return;
   real_time_ += frame_seconds;
   view_.refresh(world);
-  screen_.refresh();
+  // The screen is read ten times a second: panels wait for a press, and the walk over every canvas
+  // is the bot's dearest look.
+  if (real_time_ >= next_screen_look_) {
+    screen_.refresh();
+    next_screen_look_ = real_time_ + kScreenLookInterval;
+  }
   follow_levels(world);
   if (finished_) {
     hands_.release_all();

@@ -105,9 +105,10 @@ class AutoplayBot {
   std::string last_problem_;
   int jumps_for_goal_ = 0;
   int use_attempts_ = 0;
-  double next_click_ = 0.0;   // real time before which no new click starts
-  double idle_since_ = 0.0;   // real time since nothing to do was seen
-  double dead_since_ = -1.0;  // real time of the death, or -1
+  double next_click_ = 0.0;        // real time before which no new click starts
+  double next_screen_look_ = 0.0;  // real time of the next look at the screen
+  double idle_since_ = 0.0;        // real time since nothing to do was seen
+  double dead_since_ = -1.0;       // real time of the death, or -1
   int revive_presses_ = 0;
   double shop_after_ = 0.0;  // real time before which the shop is not opened again
   bool shopping_ = false;
