@@ -176,7 +176,7 @@ class Quadruped:
         neck.tube((0, -g * 0.2, 0), top, g * 0.4, g * 0.28, c, 12)
         if self.mane:
             mane_color = self.mane + (1.0,)
-            neck.ellipsoid((0, self.neck * 0.4, self.neck * 0.3), (g * 0.75, g * 0.8, g * 0.7), mane_color, 14, 8)
+            neck.ellipsoid((0, self.neck * 0.45, self.neck * 0.35), (g * 0.55, g * 0.6, g * 0.5), mane_color, 14, 8)
         out["Neck"] = neck
 
         head = Mesh()
@@ -192,7 +192,7 @@ class Quadruped:
             head.tube((side * h * 0.25, h * 0.3, h * 0.05), (side * h * 0.33, h * (0.3 + self.ears), 0.0),
                       h * 0.1, h * 0.02, c, 6)
         if self.mane:
-            head.ellipsoid((0, h * 0.1, -h * 0.1), (h * 0.7, h * 0.75, h * 0.45), self.mane + (1.0,), 14, 8)
+            head.ellipsoid((0, h * 0.05, -h * 0.15), (h * 0.62, h * 0.66, h * 0.35), self.mane + (1.0,), 14, 8)
         out["Head"] = head
 
         tail = Mesh()

@@ -104,12 +104,19 @@ def _wall(m, start_x, length, height, thickness, openings, color, z=0.0, axis="x
         else:
             m.box((z, y0 + (b0 + b1) / 2, start_x + mid), (thickness, b1 - b0, along), color)
 
-    cuts = sorted(openings)
+    # Holes above one another (windows of several floors) share a column; the wall between them is
+    # filled column by column.
+    columns = {}
+    for x0, x1, h0, h1 in openings:
+        columns.setdefault((x0, x1), []).append((h0, h1))
     cursor = 0.0
-    for x0, x1, h0, h1 in cuts:
+    for (x0, x1), holes in sorted(columns.items()):
         put(cursor, x0, 0, height)
-        put(x0, x1, 0, h0)
-        put(x0, x1, h1, height)
+        bottom = 0.0
+        for h0, h1 in sorted(holes):
+            put(x0, x1, bottom, h0)
+            bottom = h1
+        put(x0, x1, bottom, height)
         cursor = x1
     put(cursor, length, 0, height)
 
