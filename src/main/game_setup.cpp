@@ -33,6 +33,7 @@
 #include "platform/render/render_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "progress/progress_types.h"
 #include "ui/game_ui_types.h"
 
 namespace hm::app_main {
@@ -50,6 +51,7 @@ void register_all_types(engine::Registry& registry) {
   fps::register_fps_types(registry);
 
   // The game's folders; modules still being finished add their line here.
+  game::register_progress_types(registry);
   game::register_level_types(registry);
   game::register_game_ui_types(registry);
   game::register_ads_types(registry);

@@ -37,10 +37,14 @@ struct ScenarioProbe : Component {
   void SetSpeed(float v) { speed = v; }
   void Say(std::string v) { title = std::move(v); }
   void Aim(GameObject* v) { target = v; }
+  void Teleport(engine::Vec3 by, float times) { game_object().transform().set_position(by * times); }
+  float Speed() const { return speed; }
+  GameObject* Target() const { return target.get(); }
 };
 
 struct ScenarioGlobals {
   static void Announce(std::string text) { engine::Log::info(text); }
+  static int Sum(int a, int b) { return a + b; }
 };
 
 constexpr const char* kFolder = "tests/fixtures/scenario/";
@@ -61,10 +65,14 @@ class ScenarioRunner : public ::testing::Test {
         .operation("SetHp", &ScenarioProbe::SetHp)
         .operation("SetSpeed", &ScenarioProbe::SetSpeed)
         .operation("Say", &ScenarioProbe::Say)
-        .operation("Aim", &ScenarioProbe::Aim);
+        .operation("Aim", &ScenarioProbe::Aim)
+        .operation("Teleport", &ScenarioProbe::Teleport)
+        .operation("Speed", &ScenarioProbe::Speed)
+        .operation("Target", &ScenarioProbe::Target);
     engine::Registry::instance()
         .static_class<ScenarioGlobals>("ScenarioGlobals")
-        .operation("Announce", &ScenarioGlobals::Announce);
+        .operation("Announce", &ScenarioGlobals::Announce)
+        .operation("Sum", &ScenarioGlobals::Sum);
     engine::Log::clear_capture();
   }
 
@@ -105,6 +113,25 @@ TEST_F(ScenarioRunner, AFailedExpectationStopsTheRunNamingTheLineAndWhatWasFound
   ASSERT_NE(world.find("Arena/Door"), nullptr);
   EXPECT_EQ(world.find("Arena/Door")->get_component<ScenarioProbe>()->hp, 4)
       << "no step after the failure runs";
+}
+
+TEST_F(ScenarioRunner, ExpectationsFailOnTheNearestMiss) {
+  const struct {
+    const char* script;
+    const char* said;
+  } cases[] = {
+      {"exact_float_differs.scn", "found the float 1.5"},
+      {"call_result_differs.scn", "found the int 5"},
+      {"log_order_wrong.scn", "\"second\" comes only before it"},
+      {"present_object.scn", "found it, active"},
+      {"call_arity.scn", "Sum takes 2 arguments"},
+  };
+  for (const auto& entry : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(entry.script), kScenarioFailed) << entry.script;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(entry.said), std::string::npos) << entry.script << ": " << err;
+  }
 }
 
 TEST_F(ScenarioRunner, AnUnknownVerbRefusesTheScriptBeforeAnyStepRuns) {

@@ -71,10 +71,24 @@ bool read_argument(const Json* json, ValueKind kind, Value& out, FieldReadContex
       out = component;
       return !component.id().is_null();
     }
+    case ValueKind::vector3: {
+      Vec3 vector;
+      if (!read_floats(&vector.x, 3, *json, context)) return false;
+      out = vector;
+      return true;
+    }
     case ValueKind::none:
       break;
   }
   context.error("the argument must be " + kind_name + " for this operation");
+  return false;
+}
+
+// A binding carries at most one argument.
+bool bindable(const OperationInfo& op, FieldReadContext& context) {
+  if (op.parameters.size() <= 1) return true;
+  context.error("the operation takes " + std::to_string(op.parameters.size()) +
+                " arguments; a binding passes at most one");
   return false;
 }
 
@@ -87,6 +101,7 @@ Json write_argument(const Value& value) {
   if (const ObjectHandle* h = value.get_if<ObjectHandle>()) return FieldCodec<ObjectHandle>::write(*h);
   if (const Handle<Component>* h = value.get_if<Handle<Component>>())
     return write_component_reference(h->id());
+  if (const Vec3* v = value.get_if<Vec3>()) return Json::array({v->x, v->y, v->z});
   return Json();
 }
 
@@ -171,7 +186,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
       const OperationInfo* op = find_operation(*component, operation);
       if (op == nullptr) continue;
       Value value;
-      if (!read_argument(argument, op->argument, value, context)) return false;
+      if (!bindable(*op, context) || !read_argument(argument, op->argument, value, context)) return false;
       binding = Binding(Handle<Component>(component.get()), operation, std::move(value));
       return true;
     }
@@ -188,7 +203,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
     return false;
   }
   Value value;
-  if (!read_argument(argument, op->argument, value, context)) return false;
+  if (!bindable(*op, context) || !read_argument(argument, op->argument, value, context)) return false;
   binding = Binding(component, operation, std::move(value));
   return true;
 }

@@ -1,12 +1,17 @@
 #pragma once
-// Turns a C++ member function (or a static function) of none or one argument into an operation that
-// can be called by name with a Value.
+// Turns a C++ member function (or a static function) into an operation that can be called by name:
+// with none or one argument by controls, animation events, event lists and messages (`invoke`), with
+// any number of arguments and a result by scenarios and tools (`call`).
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -16,10 +21,15 @@ namespace hm::engine {
 
 struct OperationInfo {
   std::string name;
-  ValueKind argument = ValueKind::none;
+  ValueKind argument = ValueKind::none;  // the one argument a binding passes (none: no parameter)
   bool is_static = false;
-  // Runs the operation; false when the argument does not fit. `self` is null for static operations.
+  // Runs the operation with none or one argument; false when the argument does not fit, or the
+  // operation takes more than one. `self` is null for static operations.
   std::function<bool(Component* self, const Value& argument)> invoke;
+  std::vector<ValueKind> parameters;   // every parameter, in order
+  ValueKind result = ValueKind::none;  // what `call` hands back (none for void and other types)
+  // Runs the operation with exactly parameters.size() arguments and stores its result.
+  std::function<bool(Component* self, std::span<const Value> arguments, Value& result)> call;
 };
 
 template <class A, class = void>
@@ -119,64 +129,125 @@ struct ArgumentTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   }
 };
 
+template <>
+struct ArgumentTraits<Vec3> {
+  static constexpr ValueKind kind = ValueKind::vector3;
+  static std::optional<Vec3> from(const Value& v) {
+    if (const Vec3* vector = v.get_if<Vec3>()) return *vector;
+    return std::nullopt;
+  }
+};
+
+// What an operation's return value becomes; types without a Value form are dropped.
+template <class R, class = void>
+struct ResultTraits {
+  static constexpr ValueKind kind = ValueKind::none;
+  static Value to(const R& /*result*/) { return {}; }
+};
+template <class R>
+struct ResultTraits<R, std::enable_if_t<std::is_same_v<R, int> || std::is_same_v<R, float> ||
+                                        std::is_same_v<R, bool> || std::is_same_v<R, std::string> ||
+                                        std::is_same_v<R, ObjectHandle> || std::is_same_v<R, Vec3>>> {
+  static constexpr ValueKind kind = ArgumentTraits<R>::kind;
+  static Value to(const R& result) { return Value(result); }
+};
+template <class E>
+struct ResultTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static constexpr ValueKind kind = ValueKind::enumeration;
+  static Value to(E result) { return Value(EnumValue{static_cast<int>(result)}); }
+};
+template <>
+struct ResultTraits<GameObject*> {
+  static constexpr ValueKind kind = ValueKind::object;
+  static Value to(GameObject* result) { return Value(result != nullptr ? result->handle() : ObjectHandle()); }
+};
+template <class C>
+struct ResultTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static constexpr ValueKind kind = ValueKind::component;
+  static Value to(C* result) { return Value(Handle<Component>(result)); }
+};
+template <class C>
+struct ResultTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static constexpr ValueKind kind = ValueKind::component;
+  static Value to(const Handle<C>& result) { return Value(Handle<Component>(result.get())); }
+};
+
 namespace detail {
 
 template <class A>
 using Plain = std::remove_cvref_t<A>;
 
-template <class T, class R, class Class>
-OperationInfo bind_member0(std::string name, R (Class::*fn)()) {
-  return {std::move(name), ValueKind::none, false, [fn](Component* self, const Value&) {
-            (static_cast<T*>(self)->*fn)();
-            return true;
-          }};
+// Reads every argument by its parameter's kind, then runs `fn(self, arguments...)` and keeps the result.
+template <class... A, class Fn, std::size_t... I>
+bool call_with(const Fn& fn, Component* self, [[maybe_unused]] std::span<const Value> values, Value& result,
+               std::index_sequence<I...> /*indices*/) {
+  // Each argument is kept as its traits read it (a text as a std::string, even for a string_view
+  // parameter), so what the function sees lives until it returns.
+  std::tuple<decltype(ArgumentTraits<Plain<A>>::from(std::declval<const Value&>()))...> arguments{
+      ArgumentTraits<Plain<A>>::from(values[I])...};
+  if (!(std::get<I>(arguments).has_value() && ...)) return false;
+  using R = std::invoke_result_t<const Fn&, Component*, Plain<A>&&...>;
+  if constexpr (std::is_void_v<R>) {
+    fn(self, std::move(*std::get<I>(arguments))...);
+    result = {};
+  } else {
+    result = ResultTraits<Plain<R>>::to(fn(self, std::move(*std::get<I>(arguments))...));
+  }
+  return true;
 }
 
-template <class T, class R, class Class, class A>
-OperationInfo bind_member1(std::string name, R (Class::*fn)(A)) {
-  using Traits = ArgumentTraits<Plain<A>>;
-  return {std::move(name), Traits::kind, false, [fn](Component* self, const Value& v) {
-            auto argument = Traits::from(v);
-            if (!argument) return false;
-            (static_cast<T*>(self)->*fn)(*argument);
-            return true;
-          }};
+// `fn(Component* self, A&&... arguments)` calls the C++ function.
+template <class R, class... A, class Fn>
+OperationInfo make_operation(std::string name, bool is_static, Fn fn) {
+  OperationInfo info;
+  info.name = std::move(name);
+  info.is_static = is_static;
+  info.parameters = {ArgumentTraits<Plain<A>>::kind...};
+  if constexpr (!std::is_void_v<R>) info.result = ResultTraits<Plain<R>>::kind;
+  info.call = [fn](Component* self, std::span<const Value> values, Value& result) {
+    if (values.size() != sizeof...(A)) return false;
+    return call_with<A...>(fn, self, values, result, std::index_sequence_for<A...>{});
+  };
+  if constexpr (sizeof...(A) == 0) {
+    info.invoke = [fn](Component* self, const Value& /*argument*/) {
+      Value ignored;
+      return call_with<>(fn, self, {}, ignored, std::index_sequence<>{});
+    };
+  } else if constexpr (sizeof...(A) == 1) {
+    info.argument = info.parameters.front();
+    info.invoke = [fn](Component* self, const Value& argument) {
+      Value ignored;
+      return call_with<A...>(fn, self, std::span<const Value>(&argument, 1), ignored,
+                             std::index_sequence<0>{});
+    };
+  } else {
+    info.invoke = [](Component* /*self*/, const Value& /*argument*/) { return false; };
+  }
+  return info;
 }
 
 }  // namespace detail
 
-template <class T, class R, class Class>
-OperationInfo bind_operation(std::string name, R (Class::*fn)()) {
-  return detail::bind_member0<T>(std::move(name), fn);
+template <class T, class R, class Class, class... A>
+OperationInfo bind_operation(std::string name, R (Class::*fn)(A...)) {
+  return detail::make_operation<R, A...>(
+      std::move(name), false, [fn](Component* self, detail::Plain<A>&&... a) {
+        return (static_cast<T*>(self)->*fn)(std::forward<detail::Plain<A>>(a)...);
+      });
 }
-template <class T, class R, class Class>
-OperationInfo bind_operation(std::string name, R (Class::*fn)() const) {
-  return {std::move(name), ValueKind::none, false, [fn](Component* self, const Value&) {
-            (static_cast<const T*>(self)->*fn)();
-            return true;
-          }};
+template <class T, class R, class Class, class... A>
+OperationInfo bind_operation(std::string name, R (Class::*fn)(A...) const) {
+  return detail::make_operation<R, A...>(
+      std::move(name), false, [fn](Component* self, detail::Plain<A>&&... a) {
+        return (static_cast<const T*>(self)->*fn)(std::forward<detail::Plain<A>>(a)...);
+      });
 }
-template <class T, class R, class Class, class A>
-OperationInfo bind_operation(std::string name, R (Class::*fn)(A)) {
-  return detail::bind_member1<T>(std::move(name), fn);
-}
-
-template <class T, class R>
-OperationInfo bind_operation(std::string name, R (*fn)()) {
-  return {std::move(name), ValueKind::none, true, [fn](Component*, const Value&) {
-            fn();
-            return true;
-          }};
-}
-template <class T, class R, class A>
-OperationInfo bind_operation(std::string name, R (*fn)(A)) {
-  using Traits = ArgumentTraits<detail::Plain<A>>;
-  return {std::move(name), Traits::kind, true, [fn](Component*, const Value& v) {
-            auto argument = Traits::from(v);
-            if (!argument) return false;
-            fn(*argument);
-            return true;
-          }};
+template <class T, class R, class... A>
+OperationInfo bind_operation(std::string name, R (*fn)(A...)) {
+  return detail::make_operation<R, A...>(std::move(name), true,
+                                         [fn](Component* /*self*/, detail::Plain<A>&&... a) {
+                                           return fn(std::forward<detail::Plain<A>>(a)...);
+                                         });
 }
 
 }  // namespace hm::engine

@@ -20,6 +20,8 @@ std::string_view value_kind_name(ValueKind kind) {
       return "object";
     case ValueKind::component:
       return "component";
+    case ValueKind::vector3:
+      return "vector";
   }
   return "none";
 }

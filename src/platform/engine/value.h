@@ -1,11 +1,13 @@
 #pragma once
-// The argument of an operation called by name: none, int, float, bool, string, enum, object or
-// component reference. Controls, animation events, event lists, messages and scenarios pass these.
+// The argument (or result) of an operation called by name: none, int, float, bool, string, enum, object
+// or component reference, or a 3-vector. Controls, animation events, event lists, messages and scenarios
+// pass these.
 
 #include <string>
 #include <variant>
 
 #include "platform/engine/handle.h"
+#include "platform/engine/math.h"
 
 namespace hm::engine {
 
@@ -14,7 +16,7 @@ struct EnumValue {
   constexpr bool operator==(const EnumValue&) const = default;
 };
 
-enum class ValueKind { none, integer, real, boolean, text, enumeration, object, component };
+enum class ValueKind { none, integer, real, boolean, text, enumeration, object, component, vector3 };
 
 class Value {
  public:
@@ -27,6 +29,7 @@ class Value {
   Value(EnumValue v) : data_(v) {}                 // NOLINT(google-explicit-constructor)
   Value(ObjectHandle v) : data_(v) {}              // NOLINT(google-explicit-constructor)
   Value(Handle<Component> v) : data_(v) {}         // NOLINT(google-explicit-constructor)
+  Value(Vec3 v) : data_(v) {}                      // NOLINT(google-explicit-constructor)
 
   ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
   bool is_none() const { return kind() == ValueKind::none; }
@@ -42,7 +45,8 @@ class Value {
   bool operator==(const Value&) const = default;
 
  private:
-  std::variant<std::monostate, int, float, bool, std::string, EnumValue, ObjectHandle, Handle<Component>>
+  std::variant<std::monostate, int, float, bool, std::string, EnumValue, ObjectHandle, Handle<Component>,
+               Vec3>
       data_;
 };
 

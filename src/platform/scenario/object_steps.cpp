@@ -1,11 +1,12 @@
 // Steps that act on the scene as a player, a control or the physics would:
-//   call Type.Operation [on SELECTOR] [ARGUMENT]   an operation, or a static operation of a class
+//   call Type.Operation [on SELECTOR] [ARGUMENT...] an operation, or a static operation of a class
 //   fire Type.field [on SELECTOR]                  the bindings of a control or an event list
 //   set Type.field [on SELECTOR] JSON              a field, written as in scene files
 //   place SELECTOR X Y Z                           an object at a world position, in units
 //   trigger enter|stay|exit TRIGGER OTHER          OTHER entering, staying in or leaving TRIGGER's volume
 
 #include "platform/engine/contact.h"
+#include "platform/scenario/operation_call.h"
 #include "platform/scenario/scenario_context.h"
 #include "platform/scenario/scenario_steps.h"
 #include "platform/scenario/world_field_context.h"
@@ -15,80 +16,14 @@ namespace {
 
 using engine::Component;
 using engine::GameObject;
-using engine::Value;
-using engine::ValueKind;
-
-// The argument word of a call, read by the kind the operation takes.
-std::optional<Value> read_argument(const ScenarioContext& context, ValueKind kind, const std::string* word,
-                                   std::string& why) {
-  if (kind == ValueKind::none) {
-    if (word != nullptr) why = "the operation takes no argument";
-    return word == nullptr ? std::optional<Value>(Value()) : std::nullopt;
-  }
-  if (word == nullptr) {
-    why = "the operation needs an argument (" + std::string(engine::value_kind_name(kind)) + ")";
-    return std::nullopt;
-  }
-  switch (kind) {
-    case ValueKind::integer:
-    case ValueKind::enumeration:
-      if (auto v = parse_integer(*word)) {
-        const int i = static_cast<int>(*v);
-        return kind == ValueKind::integer ? Value(i) : Value(engine::EnumValue{i});
-      }
-      break;
-    case ValueKind::real:
-      if (auto v = parse_float(*word)) return Value(*v);
-      break;
-    case ValueKind::boolean:
-      if (auto v = parse_bool(*word)) return Value(*v);
-      break;
-    case ValueKind::text:
-      return Value(*word);
-    case ValueKind::object: {
-      GameObject* object = context.find_object(*word, why);
-      if (object == nullptr) return std::nullopt;
-      return Value(object->handle());
-    }
-    case ValueKind::component: {
-      // "Type" for the first active one, "Type@SELECTOR" for the one on that object.
-      const std::size_t at = word->find('@');
-      const engine::TypeInfo* type = engine::Registry::instance().find(word->substr(0, at));
-      if (type == nullptr) {
-        why = "'" + word->substr(0, at) + "' is not a registered type";
-        return std::nullopt;
-      }
-      Component* component = context.find_component(
-          *type, at == std::string::npos ? std::string_view() : std::string_view(*word).substr(at + 1), why);
-      if (component == nullptr) return std::nullopt;
-      return Value(engine::Handle<Component>(component));
-    }
-    case ValueKind::none:
-      break;
-  }
-  why = "'" + *word + "' is not " + std::string(engine::value_kind_name(kind));
-  return std::nullopt;
-}
 
 StepOutcome call(ScenarioContext& context, const ScenarioStep& step) {
   std::string why;
-  const auto member = step.words.size() >= 2 ? context.parse_member(step.words[1], why) : std::nullopt;
-  if (!member)
-    return StepOutcome::fail(why.empty() ? "expected: call Type.Operation [on SELECTOR] [ARGUMENT]" : why);
-  const MemberTarget target = read_member_target(step, 1);
-  if (step.words.size() > target.next + 1) return StepOutcome::fail("a call takes at most one argument");
-  const engine::OperationInfo* op = member->type->find_operation(member->name);
-  if (op == nullptr)
-    return StepOutcome::fail(member->type->name + " has no operation '" + member->name + "'");
-  const std::string* word = step.words.size() > target.next ? &step.words[target.next] : nullptr;
-  const auto argument = read_argument(context, op->argument, word, why);
-  if (!argument) return StepOutcome::fail(why);
-  Component* self = nullptr;
-  if (!op->is_static) {
-    self = context.find_component(*member->type, target.selector, why);
-    if (self == nullptr) return StepOutcome::fail(why);
-  }
-  if (!op->invoke(self, *argument)) return StepOutcome::fail("the argument does not fit " + member->name);
+  const auto call = prepare_call(context, step, 1, step.words.size(), why);
+  if (!call) return StepOutcome::fail(why);
+  engine::Value result;
+  if (!call->operation->call(call->self, call->arguments, result))
+    return StepOutcome::fail("the arguments do not fit " + call->operation->name);
   return StepOutcome::pass();
 }
 

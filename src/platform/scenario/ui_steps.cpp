@@ -1,5 +1,7 @@
 #include <string>
 
+#include "platform/app/screen.h"
+#include "platform/scenario/scenario_context.h"
 #include "platform/scenario/scenario_steps.h"
 #include "platform/ui/ui_system.h"
 
@@ -15,6 +17,19 @@ void add_ui_steps(ScenarioSteps& steps) {
     if (!system->gui().click(step.words[1])) {
       return StepOutcome::fail("no enabled button or toggle '" + step.words[1] + "' in the last GUI pass");
     }
+    return StepOutcome::pass();
+  });
+
+  // The virtual screen of a headless run, so layouts at a phone's or a monitor's size can be checked.
+  steps.add("screen", [](ScenarioContext&, const ScenarioStep& step) {
+    const auto width = step.words.size() == 3 ? parse_integer(step.words[1]) : std::nullopt;
+    const auto height = step.words.size() == 3 ? parse_integer(step.words[2]) : std::nullopt;
+    if (!width || !height || *width < 1 || *height < 1 || *width > app::Screen::kMaxSide ||
+        *height > app::Screen::kMaxSide) {
+      return StepOutcome::fail("expected: screen W H (pixels, 1 to " + std::to_string(app::Screen::kMaxSide) +
+                               ")");
+    }
+    app::Screen::report_size(static_cast<int>(*width), static_cast<int>(*height), false);
     return StepOutcome::pass();
   });
 }
