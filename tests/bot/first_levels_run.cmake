@@ -1,10 +1,10 @@
-# The bot on the game's own first chapter, from an empty save, started in the chapter scene (the main
-# menu has no chapter buttons yet): the opening levels are played by their own end conditions, and a
+# The bot on the game's own first chapter, from an empty save in the main menu: it picks the first
+# chapter's card as a player would, the opening levels are played by their own end conditions, and a
 # second run prints the same lines. Arguments: GAME, PREFS (a scratch save, removed first).
 function(play out_var)
   file(REMOVE ${PREFS})
   execute_process(
-    COMMAND ${GAME} --headless --autoplay --scene GamePlay --seed 3 --prefs ${PREFS} --level-seconds 120
+    COMMAND ${GAME} --headless --autoplay --seed 3 --prefs ${PREFS} --level-seconds 120
     OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
   string(REGEX REPLACE "wall [0-9.]+" "wall -" lines "${output}")
   string(REGEX REPLACE "speed [0-9.]+x" "speed -" lines "${lines}")
