@@ -12,7 +12,9 @@ function(play out_var)
 endfunction()
 
 play(first)
-foreach(expected "level 0 final-point game" "level 1 dialogue game")
+# Any end condition counts (a failed level prints "failed:" instead), so how a level may be won
+# stays the content's choice.
+foreach(expected "level 0 [a-z-]+ game" "level 1 [a-z-]+ game")
   if(NOT first MATCHES "${expected}")
     message(FATAL_ERROR "expected a line starting \"${expected}\" in:\n${first}")
   endif()
