@@ -23,6 +23,18 @@ namespace {
 
 using Menu = MainMenuQualityController;
 
+bool shown(const engine::ObjectHandle& object) {
+  const GameObject* o = object.get();
+  return o != nullptr && o->active_self();
+}
+std::string text_of(const engine::Handle<ui::Text>& text) {
+  const ui::Text* t = text.get();
+  return t != nullptr ? t->text() : "(no text)";
+}
+void clear(const engine::Handle<ui::Text>& text) {
+  if (ui::Text* t = text.get()) t->set_text("");
+}
+
 class MainMenuTest : public AdsFixture {
  protected:
   void SetUp() override {
@@ -75,7 +87,6 @@ class MainMenuTest : public AdsFixture {
 
   Menu& menu() const { return *menu_; }
   void open_menu() { load("Menu"); }
-  int shown_ads() const { return interstitial->shows + static_cast<int>(video->shown.size()); }
   int ad_tries() const { return static_cast<int>(order_lines().size()); }
 
   prefs::PreferenceStore store;
@@ -93,8 +104,8 @@ TEST_F(MainMenuTest, FirstLaunchOpensChapterZeroAndStoresTheDisplaySize) {
   EXPECT_EQ(store.get_int("ScreenResY"), 768);
   EXPECT_EQ(menu().resX, 1366);
   EXPECT_EQ(menu().resY, 768);
-  EXPECT_EQ(menu().coinsText->text(), "42");
-  EXPECT_EQ(menu().expLevelText->text(), "1");
+  EXPECT_EQ(text_of(menu().coinsText), "42");
+  EXPECT_EQ(text_of(menu().expLevelText), "1");
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 1.0f);
   EXPECT_NE(world.find("Backdrop"), nullptr) << "every backdrop is cloned at start";
   EXPECT_EQ(menu().adscaling.get(), AdsCallingManager::Instance());
@@ -106,11 +117,11 @@ TEST_F(MainMenuTest, ALockedChapterShowsItsPriceWhichIsAMinimumBalanceNotACharge
     SCOPED_TRACE(coins);
     store.set_int(Constants::Coins, coins);
     menu().SelectChapter(2);
-    EXPECT_TRUE(menu().buypanel->active_self());
-    EXPECT_EQ(menu().required_coin_text->text(), "1500");
+    EXPECT_TRUE(shown(menu().buypanel));
+    EXPECT_EQ(text_of(menu().required_coin_text), "1500");
     menu().buyButton();
     EXPECT_EQ(store.get_int("Unlockchapter2"), coins >= 1500 ? 1 : 0);
-    EXPECT_EQ(menu().buypanel->active_self(), coins < 1500);
+    EXPECT_EQ(shown(menu().buypanel), coins < 1500);
     EXPECT_EQ(PlayerPrefLevelControllers::GetCoinsCount(), coins);
   }
   frame();
@@ -130,7 +141,7 @@ TEST_F(MainMenuTest, AnOpenChapterAsksForOneAdStoresItsFirstLevelAndLoadsItsScen
     EXPECT_EQ(ad_tries(), 1);
     EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(),
               Menu::kChapters[static_cast<std::size_t>(chapter)].firstLevel);
-    EXPECT_TRUE(menu().loading->active_self());
+    EXPECT_TRUE(shown(menu().loading));
     frame();
     EXPECT_EQ(world.active_scene_name(), scene);
   }
@@ -146,7 +157,7 @@ TEST_F(MainMenuTest, ChapterNumbersOutsideTheTableChangeNothing) {
   menu().reqired_coins = {0};
   store.set_int(Constants::Coins, 1'000'000);
   menu().SelectChapter(3);
-  EXPECT_EQ(menu().required_coin_text->text(), "");
+  EXPECT_EQ(text_of(menu().required_coin_text), "");
   menu().buyButton();
   EXPECT_EQ(store.get_int("Unlockchapter3"), 0);
 }
@@ -215,14 +226,14 @@ TEST_F(MainMenuTest, QualityTextureDetailAndGunStatistics) {
   menu().OnResolutionChanged(nullptr);
 
   for (const int gun : {0, 7, 14}) {
-    menu().damage->set_text("");
+    clear(menu().damage);
     menu().SetGunStats(static_cast<Menu::GunName>(gun));
-    EXPECT_EQ(menu().damage->text() + menu().range->text() + menu().rds->text() + menu().headShot->text(),
+    EXPECT_EQ(text_of(menu().damage) + text_of(menu().range) + text_of(menu().rds) + text_of(menu().headShot),
               "10233");
   }
-  menu().damage->set_text("");
+  clear(menu().damage);
   menu().SetGunStats(static_cast<Menu::GunName>(15));
-  EXPECT_EQ(menu().damage->text(), "");
+  EXPECT_EQ(text_of(menu().damage), "");
 }
 
 TEST_F(MainMenuTest, LinksResetExitAndQuit) {
@@ -243,9 +254,9 @@ TEST_F(MainMenuTest, LinksResetExitAndQuit) {
   EXPECT_FALSE(store.has_key("rateUs"));
 
   menu().Exit();
-  EXPECT_TRUE(menu().ExitPanel->active_self());
+  EXPECT_TRUE(shown(menu().ExitPanel));
   menu().not_Exit();
-  EXPECT_FALSE(menu().ExitPanel->active_self());
+  EXPECT_FALSE(shown(menu().ExitPanel));
   menu().ToggleSound();
   EXPECT_FALSE(menu().soundFlag);
 
@@ -261,7 +272,7 @@ TEST_F(MainMenuTest, LevelSelectStoresTheLevelAndShowsTheLoadingScreenWithoutAnA
   open_menu();
   menu().SetCurrentLevel(4);
   EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), 4);
-  EXPECT_TRUE(menu().loading->active_self());
+  EXPECT_TRUE(shown(menu().loading));
   EXPECT_EQ(ad_tries(), 0);
 }
 

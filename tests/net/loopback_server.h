@@ -12,13 +12,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "platform/render/file_bytes.h"
 #include "platform/render/image.h"
 
 namespace hm::testing {
@@ -160,8 +159,7 @@ inline std::string png_picture(const int width = 2, const int height = 1) {
       std::filesystem::temp_directory_path() / ("hm_loopback_" + std::to_string(::getpid()) + ".png");
   std::string error;
   render::Image::solid(width, height, 200, 40, 40).save_png(file, error);
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes = render::read_file_bytes(file, render::Image::kMaxFileBytes, error).value_or("");
   std::filesystem::remove(file);
   return bytes;
 }
