@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libstb-dev libopenal-dev libepoxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth glslang-tools fonts-dejavu-core
-  python3
+  python3 xdotool
 )
 
 missing=()

@@ -18,3 +18,8 @@ foreach(level RANGE 0 19)
                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content -P ${CMAKE_CURRENT_SOURCE_DIR}/content/level_runs_clean.cmake)
   set_tests_properties(content.level_${level}_runs_clean PROPERTIES ENVIRONMENT "HM_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endforeach()
+# The start of level 0 in a real window under Xvfb, driven by xdotool; skipped where either is missing.
+add_test(NAME content.level_0_in_a_window
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/content/play_level0_smoke.sh $<TARGET_FILE:hollowmarch>
+                 ${CMAKE_SOURCE_DIR}/assets ${CMAKE_CURRENT_BINARY_DIR}/content_window)
+set_tests_properties(content.level_0_in_a_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -20,7 +20,7 @@ def level(n, title, end, start, objective, **more):
     value = {"n": n, "title": title, "end": end, "start": start, "objective": objective,
              "zombies": [], "props": [], "weapons": [], "mines": [], "items": [], "coins": [],
              "chat": [], "chat_at": None, "final": None, "horse": False, "cutscene": False,
-             "waypoints": [], "tutorial": False}
+             "waypoints": [], "tutorial": False, "gifts": []}
     value.update(more)
     return value
 
@@ -29,10 +29,10 @@ CRATE = (1.4, 1.4, 1.0)
 
 LEVELS = [
     level(0, "Morning at the farm", "kill", (0, -30, 0),
-          "Ren, it's Marta on the radio. Take the pistol off the crate in front of you with E, then deal "
-          "with the dead at the fence.",
-          tutorial=True, zombies=[(-4, -8), (5, -6)], weapons=[(3, 0, -27.5)],
-          props=[("PistolCrate", (0, -27.5), CRATE, "crate")],
+          "Ren, it's Marta on the radio. Your father's pistol lies on the path ahead: walk over it, then "
+          "deal with the dead at the fence. The knife on the crate is yours too (E).",
+          tutorial=True, zombies=[(-4, -8), (5, -6)], gifts=[(0, -26, 3)], weapons=[(1, 3.5, -30)],
+          props=[("KnifeCrate", (3.5, -30), CRATE, "crate")],
           coins=[(-3, -24, 20), (3, -20, 20)], waypoints=[(0, -18)]),
     level(1, "Radio call", "chat", (0, -20, 0),
           "Marta: Walk over to the radio on the table so we can talk.",
@@ -77,9 +77,9 @@ LEVELS = [
           zombies=[(-12, -10), (10, -10), (-18, 14), (18, 16), (0, 20), (-4, 40), (10, 40)],
           mines=[(0, -24)], coins=[(-8, -30, 140), (8, 10, 140)]),
     level(9, "Into the quarry", "final", (-40, -42, 30),
-          "Marta: There's a horse loose in the quarry, the Aldersons' grey. Ride it to the crusher "
-          "house; it knows the way better than you.",
-          final=(20, 40), horse=True, zombies=[(-16, -28), (0, -20), (14, -12)], weapons=[(15, -36, -38)],
+          "Marta: The quarry road is the only way up to the ridge. Get to the crusher house at the far "
+          "end.",
+          final=(20, 40), zombies=[(-16, -28), (0, -20), (14, -12)], weapons=[(15, -36, -38)],
           props=[("AkCrate", (-36, -38), CRATE, "crate")], coins=[(-30, -30, 150), (0, 0, 150)]),
     level(10, "Marta's story", "chat", (-10, -20, 0),
           "Marta: Sit by the fire a moment, Ren. There's something you should know.",

@@ -120,6 +120,11 @@ def level_file(spec):
                                    comp("WeaponAssigner", weaponNumber=number, removeOnUse=True)]))
         out.append(block(f"weapon{i}Look", f"weapon{i}", [0, 0, 0], [0.15, 0.22, 0.6], "gun", name="Look",
                          collider=False))
+    for i, (x, z, number) in enumerate(spec["gifts"]):
+        out += trigger_volume(f"gift{i}", root, [x, 1, z], [3, 2, 2], [comp("OnTriggerReaction", action=13, weaponNo=number)],
+                              name=f"WeaponGift{number}")
+        out.append(block(f"gift{i}Look", f"gift{i}", [0, -0.9, 0], [0.15, 0.22, 0.6], "gun", name="Look",
+                         collider=False, extra=[comp("Rotateobject", speed=60)]))
     for i, (x, z) in enumerate(spec["mines"]):
         out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, 0.05, z], components=[
             comp("SphereCollider", isTrigger=True, radius=0.8), comp("Mine", radius=4, damage=200)]))
