@@ -214,7 +214,7 @@ def level_holder(spec, parent):
 
 
 def tutorial(hid, x, z):
-    """Level 0: the trainer zone at the start, the swipe tutorial with its frozen zombie, the aiming stop."""
+    """Level 0: the trainer zone at the start and the swipe tutorial with its frozen zombie."""
     out = trigger_volume(f"{hid}_trainer", hid, [x, 1.5, z], [5, 3, 5],
                          [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone", mat="trainer")
     out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template="templates/zombie.json",
@@ -222,8 +222,6 @@ def tutorial(hid, x, z):
     out += trigger_volume(f"{hid}_swipe", hid, [x, 1.5, z + 7], [8, 3, 1.5], [comp(
         "zombiecontroller", zombie_ai=ref(f"{hid}_tutorialZombie", "NpcBrain"), LeftSwipe=ref("swipeLeft"),
         RigthSwipe=ref("swipeRight"), trackpad=ref("trackpad"), text=ref("swipeText"))], name="SwipeTutorial")
-    out += trigger_volume(f"{hid}_aim", hid, [x, 1.5, z + 12], [8, 3, 1.5],
-                          [comp("animing", falsse=ref(f"{hid}_aim", "BoxCollider"))], name="AimTutorial")
     return out
 
 
