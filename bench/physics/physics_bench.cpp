@@ -107,25 +107,42 @@ void BM_StepMovingKinematicBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_StepMovingKinematicBodies)->Args({200, 0})->Args({200, 50})->Unit(benchmark::kMicrosecond);
 
-// 1,000 rays across the level from head height in every direction, up to 50 units long.
+// 1,000 rays, five at each of the 200 bodies, each from head height a step away from its body in
+// a different direction, as a weapon or a sight check would cast them. "hits" counts the rays that
+// found something, "on_target" those that found the body they aimed at.
 void BM_ThousandRaycasts(benchmark::State& state) {
   engine::Log::set_stderr_enabled(false);
   engine::World world;
   PhysicsSystem& physics = world.add_system<PhysicsSystem>();
-  build_level(world, 200, 50, false);
+  const Level level = build_level(world, 200, 50, false);
   settle(world, physics);
+  struct Ray {
+    engine::Vec3 origin;
+    engine::Vec3 direction;
+  };
+  std::vector<Ray> rays;
+  for (std::size_t i = 0; i < 1000; ++i) {
+    const float angle = static_cast<float>(i) * 0.0062831853f;
+    const engine::Vec3 target = level.bodies[i % level.bodies.size()]->transform().position();
+    const engine::Vec3 eye = target + engine::Vec3{0.8f * std::cos(angle), 1.0f, 0.8f * std::sin(angle)};
+    rays.push_back({eye, target - eye});
+  }
   hm::bench::AllocationCount allocations(state);
   int hits = 0;
+  int on_target = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) {
-      const float angle = static_cast<float>(i) * 0.0062831853f;
+    hits = 0;
+    on_target = 0;
+    for (std::size_t i = 0; i < rays.size(); ++i) {
       RaycastHit hit;
-      if (Physics::raycast({0.0f, 1.5f, 0.0f}, {std::cos(angle), -0.02f, std::sin(angle)}, hit, 50.0f))
-        ++hits;
+      if (!Physics::raycast(rays[i].origin, rays[i].direction, hit, 50.0f)) continue;
+      ++hits;
+      if (hit.rigidbody == level.bodies[i % level.bodies.size()]) ++on_target;
     }
   }
-  benchmark::DoNotOptimize(hits);
   allocations.report();
+  state.counters["hits"] = static_cast<double>(hits);
+  state.counters["on_target"] = static_cast<double>(on_target);
 }
 BENCHMARK(BM_ThousandRaycasts)->Unit(benchmark::kMicrosecond);
 
