@@ -25,6 +25,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_records.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/synced_dynamics_world.h"
 
 namespace hm::engine {
 class World;
@@ -154,7 +155,7 @@ class PhysicsWorld {
   FilteredDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  SyncedDynamicsWorld world_;
   engine::Vec3 gravity_{0.0f, -9.81f, 0.0f};
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
