@@ -13,7 +13,12 @@ void RepeatSound::start() {
     attachedAudioSource =
         engine::Handle<audio::AudioSource>(game_object().get_component<audio::AudioSource>());
   }
-  invoke_repeating("RepeatPlay", kFirstPlaySeconds, repeatTime);
+  // A negative period means "no repeat" to a level designer; the engine would read it as every frame.
+  if (repeatTime < 0.0f) {
+    invoke("RepeatPlay", kFirstPlaySeconds);
+  } else {
+    invoke_repeating("RepeatPlay", kFirstPlaySeconds, repeatTime);
+  }
 }
 
 void RepeatSound::RepeatPlay() {

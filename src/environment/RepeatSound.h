@@ -1,6 +1,6 @@
 #pragma once
 // Replays a sound from its start: first 1.5 seconds after its first frame, then every
-// `repeatTime` seconds of game time.
+// `repeatTime` seconds of game time (0: every frame; below 0: only that first time).
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"

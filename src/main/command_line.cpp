@@ -30,6 +30,7 @@ const char* CommandLine::usage() {
          "  --level-seconds S   autoplay: seconds of play a level may take before the bot gives up (1800)\n"
          "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
          "  --check-assets      validate every file under assets/ and exit\n"
+         "  --check-scene FILE  check a scene file as the loader would and exit (may repeat)\n"
          "  --screenshot PATH   in a window, save the last frame as a PNG file (with --frames)\n"
          "  --offline           never reach the network (scenario, --frames and --autoplay runs never do)\n"
          "  --app-id ID         the store identifier the game reports (default "
@@ -95,6 +96,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     } else if (arg == "--scenario") {
       if (!value(text)) return std::nullopt;
       line.scenario = text;
+    } else if (arg == "--check-scene") {
+      if (!value(text)) return std::nullopt;
+      line.check_scenes.push_back(text);
     } else if (arg == "--screenshot") {
       if (!value(text)) return std::nullopt;
       line.screenshot = text;

@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<std::string> scenario;
   std::optional<std::string> prefs;       // a file, or ":memory:"
   std::optional<std::string> screenshot;  // a PNG file written after the last frame in a window
+  std::vector<std::string> check_scenes;  // scene files to check as the loader would, then exit
   double level_seconds = 1800.0;          // autoplay: real seconds a level may take before the bot gives up
   bool offline = false;                   // no downloads at all (scenario and --frames runs are offline too)
   std::optional<std::string> app_id;      // the store identifier the run reports (default: the game's)

@@ -20,6 +20,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_catalog.h"
+#include "platform/engine/scene_file_loader.h"
 #include "platform/engine/world.h"
 #include "platform/net/open_url_hook.h"
 #include "platform/prefs/file_ownership.h"
@@ -79,6 +80,16 @@ int main(int argc, char** argv) {
     const hm::engine::AssetCheckResult checked = hm::engine::check_all_assets(scenes);
     std::printf("check-assets: %zu files checked, %zu with problems\n", checked.files, checked.refused);
     return checked.refused == 0 ? 0 : 1;
+  }
+  if (!line->check_scenes.empty()) {
+    // Files outside assets/ too (the docs' examples); what they name still comes from assets/.
+    hm::engine::World world;
+    std::size_t refused = 0;
+    for (const std::string& file : line->check_scenes) {
+      if (!hm::engine::check_scene_file(world, file, file)) ++refused;
+    }
+    std::printf("check-scene: %zu files checked, %zu refused\n", line->check_scenes.size(), refused);
+    return refused == 0 ? 0 : 1;
   }
 
   // Scenarios always run headless: they are tests, and their input is scripted.

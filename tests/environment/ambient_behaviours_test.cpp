@@ -155,14 +155,21 @@ TEST_F(Ambient, APropSpinsAboutItsOwnUpAxisWithScaledTime) {
   EXPECT_NEAR((prop.transform().up() - up).length(), 0.0f, 1e-3f) << "it turns about its own up axis";
 }
 
-TEST_F(Ambient, ASoundRepeatsFromOneAndAHalfSecondsOnEveryRepeatTime) {
+struct RepeatCase {
+  float repeatTime;
+  std::vector<int> play_frames;  // frames of six seconds at 60 frames a second that start the sound
+};
+
+class RepeatingSound : public Ambient, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatingSound, PlaysFromOneAndAHalfSecondsThenOnEveryRepeatTime) {
   GameObject& siren = world.create_object("Siren");
   auto& source = siren.add_component<audio::AudioSource>();
   source.play_on_awake = false;
   source.clip = audio::ClipAsset("", std::make_shared<audio::AudioClip>(
                                          "beep", audio::PcmData{1, 100, std::vector<std::int16_t>(10, 0)}));
   auto& repeat = siren.add_component<RepeatSound>();
-  repeat.repeatTime = 2.0f;
+  repeat.repeatTime = GetParam().repeatTime;
 
   std::vector<int> play_frames;
   std::uint32_t serial = source.main_playback().serial;
@@ -171,9 +178,13 @@ TEST_F(Ambient, ASoundRepeatsFromOneAndAHalfSecondsOnEveryRepeatTime) {
     if (source.main_playback().serial != serial) play_frames.push_back(i);
     serial = source.main_playback().serial;
   }
-  EXPECT_EQ(play_frames, (std::vector<int>{91, 211, 331})) << "1.5 s after the first frame, then every 2 s";
+  EXPECT_EQ(play_frames, GetParam().play_frames);
   EXPECT_EQ(repeat.attachedAudioSource.get(), &source) << "taken from its own object";
 }
+
+INSTANTIATE_TEST_SUITE_P(Periods, RepeatingSound,
+                         ::testing::Values(RepeatCase{2.0f, {91, 211, 331}},  // 1.5 s, then every 2 s
+                                           RepeatCase{-1.0f, {91}}));         // below 0: once
 
 TEST_F(Ambient, TheBoxTogglesOnlyForThePlayerGoingInAndOut) {
   GameObject& box = world.create_object("Box");

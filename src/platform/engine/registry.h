@@ -5,7 +5,7 @@
 // scenarios all call through here.
 //
 //   registry.component<LevelController>("LevelController")
-//       .field("enemiesCount", &LevelController::enemiesCount)
+//       .field("maxZombies", &LevelController::maxZombies)
 //       .operation("EnemyKilled", &LevelController::EnemyKilled);
 
 #include <functional>
