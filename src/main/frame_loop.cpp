@@ -1,16 +1,18 @@
 #include "main/frame_loop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "platform/app/application.h"
 #include "platform/engine/log.h"
 
 namespace hm::app_main {
 namespace {
+
+using Clock = std::chrono::steady_clock;  // the standard library's, so only the desktop layer speaks SDL
 
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
@@ -19,13 +21,13 @@ bool more_frames(const CommandLine& line, const std::uint64_t done) {
 }
 
 // Sleeps what is left of the frame when the game caps its frame rate above what vsync gives.
-void pace(const Uint64 frame_start, const Uint64 ticks_per_second) {
+void pace(const Clock::time_point frame_start) {
   const int target = app::Application::target_frame_rate();
   if (target <= 0) return;
-  const double elapsed =
-      static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / static_cast<double>(ticks_per_second);
-  const double remaining_ms = (1.0 / target - elapsed) * 1000.0;
-  if (remaining_ms >= 1.0) SDL_Delay(static_cast<Uint32>(remaining_ms));
+  const std::chrono::duration<double> elapsed = Clock::now() - frame_start;
+  const double remaining_ms = (1.0 / target - elapsed.count()) * 1000.0;
+  if (remaining_ms >= 1.0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(remaining_ms)));
 }
 
 bool save_screenshot(const desktop::SdlWindow& window, const std::string& path) {
@@ -49,21 +51,20 @@ void run_headless(engine::World& world, const CommandLine& line, const BeforeFra
 
 int run_windowed(engine::World& world, desktop::SdlWindow& window, const CommandLine& line,
                  const BeforeFrame& before) {
-  const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  Clock::time_point last = Clock::now();
   float frame_seconds = line.screenshot ? line.frame_time : kFirstFrameSeconds;
   int result = 0;
   for (std::uint64_t done = 0; more_frames(line, done); ++done) {
-    const Uint64 frame_start = SDL_GetPerformanceCounter();
+    const Clock::time_point frame_start = Clock::now();
     window.sync_screen();
     if (before && !before(frame_seconds)) break;
     world.step(frame_seconds);
     const bool last_frame = line.frames && done + 1 == *line.frames;
     if (last_frame && line.screenshot && !save_screenshot(window, *line.screenshot)) result = 1;
     window.swap();
-    pace(frame_start, ticks_per_second);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - last) / static_cast<double>(ticks_per_second);
+    pace(frame_start);
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
     // A clock that stood still or jumped back must not give the game a frame of no time. A run that
     // saves a screenshot steps by the fixed frame time, so the same command gives the same picture.

@@ -323,5 +323,24 @@ TEST_F(Lifecycle, SurvivorsOutliveASceneLoadAndOthersAreDestroyed) {
   EXPECT_EQ(world.active_scene_name(), "GamePlay");
 }
 
+// Handles are weak across Worlds too: slots of a later World start where no earlier handle points.
+TEST(HandlesAcrossWorlds, AHandleKeptPastItsWorldNeverResolvesInALaterOne) {
+  Recorder::register_type();
+  ObjectHandle kept_object;
+  Handle<Recorder> kept_component;
+  {
+    World first;
+    GameObject& object = first.create_object("First");
+    kept_object = object.handle();
+    kept_component = &object.add_component<Recorder>();
+  }
+  World second;
+  GameObject& same_slot = second.create_object("Second");  // the first object slot once more
+  same_slot.add_component<Recorder>();
+  EXPECT_EQ(kept_object.get(), nullptr);
+  EXPECT_EQ(kept_component.get(), nullptr);
+  EXPECT_FALSE(kept_object);
+}
+
 }  // namespace
 }  // namespace hm::engine

@@ -35,6 +35,23 @@ TEST_F(GameReferencesTest, AfterASceneLoadTheFirstAccessFindsTheNewScenesObject)
   EXPECT_NE(engine::Handle<GamePlayHud>(after), old_hud);
 }
 
+// The registry's cache is static and outlives a World; a handle into a World that is gone must not
+// pick out whatever sits in the same slot of the next one.
+TEST(GameReferencesAcrossWorlds, AHudKeptFromAWorldThatIsGoneIsNeverTheAnswerInTheNextOne) {
+  engine::Log::set_stderr_enabled(false);
+  {
+    World first;
+    first.create_object("Hud").add_component<GamePlayHud>();
+    ASSERT_NE(GameReferences::_GamePlayHud(), nullptr);
+  }
+  World second;
+  GameObject& hidden = second.create_object("Hidden hud");
+  hidden.add_component<GamePlayHud>();  // the slot the kept handle named in the first World
+  hidden.set_active(false);
+  GamePlayHud& shown = second.create_object("Hud").add_component<GamePlayHud>();
+  EXPECT_EQ(GameReferences::_GamePlayHud(), &shown);
+}
+
 TEST_F(GameReferencesTest, ASceneWithoutTheObjectAnswersNothingAndSearchesOnEveryAccess) {
   EXPECT_EQ(GameReferences::_GamePlayHud(), nullptr);
   EXPECT_EQ(GameReferences::UIController(), nullptr);

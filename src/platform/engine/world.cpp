@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/engine/log.h"
@@ -10,6 +11,16 @@ namespace hm::engine {
 namespace {
 
 World* g_current = nullptr;
+
+// Slot generations come from one counter for the whole process, so a handle kept past its World (in a
+// static registry, say) never matches a slot of a later or nested World, whose slots would otherwise
+// count from the same numbers. 0 is the null generation and is skipped when the counter wraps.
+std::uint32_t fresh_generation() {
+  static std::atomic<std::uint32_t> counter{0};
+  std::uint32_t generation = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (generation == 0) generation = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  return generation;
+}
 
 constexpr int kUpdateList = 0;
 constexpr int kLateUpdateList = 1;
@@ -80,7 +91,7 @@ GameObject& World::allocate_object(std::string name, bool is_template) {
     free_objects_.pop_back();
   } else {
     index = static_cast<std::uint32_t>(objects_.size());
-    objects_.emplace_back();
+    objects_.emplace_back().generation = fresh_generation();
   }
   ObjectSlot& slot = objects_[index];
   slot.object = std::make_unique<GameObject>(SlotId{index, slot.generation}, std::move(name), next_serial_++);
@@ -116,7 +127,7 @@ SlotId World::allocate_component_slot(Component& component) {
     free_components_.pop_back();
   } else {
     index = static_cast<std::uint32_t>(components_.size());
-    components_.emplace_back();
+    components_.emplace_back().generation = fresh_generation();
   }
   components_[index].component = &component;
   return SlotId{index, components_[index].generation};
@@ -479,7 +490,7 @@ void World::free_object(GameObject& object) {
     if (!object.is_template_) unindex_component(*c);
     ComponentSlot& slot = components_[c->self_.index];
     slot.component = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
+    slot.generation = fresh_generation();
     free_components_.push_back(c->self_.index);
   }
   if (!object.is_template_) {
@@ -488,7 +499,7 @@ void World::free_object(GameObject& object) {
   }
   const std::uint32_t index = object.slot().index;
   ObjectSlot& slot = objects_[index];
-  if (++slot.generation == 0) slot.generation = 1;
+  slot.generation = fresh_generation();
   std::unique_ptr<GameObject> doomed = std::move(slot.object);
   free_objects_.push_back(index);
 }
@@ -516,7 +527,7 @@ void World::destroy_pending() {
     if (!owner.is_template_) unindex_component(*c);
     ComponentSlot& slot = components_[c->self_.index];
     slot.component = nullptr;
-    if (++slot.generation == 0) slot.generation = 1;
+    slot.generation = fresh_generation();
     free_components_.push_back(c->self_.index);
     auto& list = owner.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
