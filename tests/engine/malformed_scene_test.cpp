@@ -45,6 +45,15 @@ const MalformedCase kMalformed[] = {
      "field 'onPress': no component of 'button' has an operation 'Explode'"},
     {"binding_wrong_argument.json", "field 'onDeath': the argument must be int for this operation"},
     {"binding_missing_argument.json", "field 'onPress': the operation needs an argument (bool)"},
+    {"unknown_child.json",
+     "object 'shelf' child 'Board/Bolt': the template 'templates/shelf.json' has no object 'Board/Bolt' "
+     "below "
+     "its root"},
+    {"children_without_template.json",
+     "object 'shelf': 'children' belongs to an object made from a template"},
+    {"variant_cycle.json",
+     "the templates form a cycle: malformed/variant_cycle_a.json -> malformed/variant_cycle_b.json -> "
+     "malformed/variant_cycle_a.json"},
     {"later_error_after_good_objects.json",
      "object 'broken': component LoaderProbe, field 'speed': expected a number"},
     {"int_too_large.json", "field 'hp': the number 2147483648 is out of range for this field"},

@@ -95,6 +95,45 @@ TEST_F(SceneLoading, ATemplateMayHoldInstancesOfOtherTemplates) {
   EXPECT_FALSE(inner->is_template());
 }
 
+TEST_F(SceneLoading, AVariantOverridesAndAddsComponentsOnNamedChildrenOfItsBase) {
+  // extended.json holds a variant of long_shelf.json, itself a variant of shelf.json.
+  ASSERT_TRUE(load("extended.json"));
+  GameObject* shelf = world.find("LongShelf");
+  GameObject* board = world.find("LongShelf/Board");
+  GameObject* nail = world.find("LongShelf/Board/Nail");
+  GameObject* screw = world.find("LongShelf/Board/Screw");
+  ASSERT_NE(shelf, nullptr);
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(nail, nullptr);
+  ASSERT_NE(screw, nullptr);
+
+  struct Expected {
+    GameObject* object;
+    int hp;
+    const char* title;
+    bool enabled;
+  };
+  const Expected expected[] = {
+      {shelf, 10, "shelf", true},  // overridden field, the others kept
+      {board, 0, "", true},        // added where the base had no probe
+      {nail, 7, "bent", false},    // overridden by both variants, disabled by the first
+      {screw, 3, "", true},        // a new object under a child of the base
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.object->name());
+    ASSERT_EQ(e.object->get_components<LoaderProbe>().size(), 1u) << "an override adds no second probe";
+    const LoaderProbe* probe = e.object->get_component<LoaderProbe>();
+    EXPECT_EQ(probe->hp, e.hp);
+    EXPECT_EQ(probe->title, e.title);
+    EXPECT_EQ(probe->enabled(), e.enabled);
+  }
+  const LoaderProbe* added = board->get_component<LoaderProbe>();
+  EXPECT_EQ(added->target.get(), nail) << "references in an extension point into the copy";
+  EXPECT_EQ(added->partner.get(), screw->get_component<LoaderProbe>());
+  EXPECT_EQ(world.find("Picker")->get_component<LoaderProbe>()->target.get(), nail)
+      << "a child's id is a reference for the rest of the file";
+}
+
 TEST_F(SceneLoading, CloningRemapsReferencesInsideTheCloneAndKeepsThoseOutside) {
   ASSERT_TRUE(load("every_field.json"));
   LoaderProbe* p = probe("Player");

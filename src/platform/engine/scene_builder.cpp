@@ -20,16 +20,27 @@ bool SceneBuilder::build(GameObject* container) {
   for (std::size_t i = 0; i < description_.objects.size(); ++i) {
     const ObjectEntry& entry = description_.objects[i];
     problems_.set_place(entry.label);
-    GameObject* parent = entry.parent >= 0 ? objects_[static_cast<std::size_t>(entry.parent)] : container;
-    if (entry.parent >= 0 && parent == nullptr) continue;  // its parent failed; that was reported
-    GameObject* object = create(entry, parent);
+    GameObject* object = nullptr;
+    if (entry.extends >= 0) {
+      object = existing_child(entry);
+    } else {
+      GameObject* parent = entry.parent >= 0 ? objects_[static_cast<std::size_t>(entry.parent)] : container;
+      if (entry.parent >= 0 && parent == nullptr) continue;  // its parent failed; that was reported
+      object = create(entry, parent);
+    }
     objects_[i] = object;
     if (object == nullptr) continue;
+    const bool copied = entry.extends >= 0 || !entry.template_path.empty();
     for (const ComponentEntry& component : entry.components) {
-      Component& added =
-          object->add_component(component.type->create(), component.type->key, component.type->callbacks);
-      if (!component.enabled) added.set_enabled(false);
-      components[i].push_back(&added);
+      Component* target = copied ? first_of_type(*object, component.type->key) : nullptr;
+      if (target == nullptr) {
+        target =
+            &object->add_component(component.type->create(), component.type->key, component.type->callbacks);
+        if (!component.enabled) target->set_enabled(false);
+      } else if (component.enabled_given) {
+        target->set_enabled(component.enabled);
+      }
+      components[i].push_back(target);
     }
   }
   for (std::size_t i = 0; i < description_.objects.size(); ++i) {
@@ -56,6 +67,25 @@ GameObject* SceneBuilder::create(const ObjectEntry& entry, GameObject* parent) {
   }
   place(entry, *object);
   return object;
+}
+
+GameObject* SceneBuilder::existing_child(const ObjectEntry& entry) {
+  const ObjectEntry& instance_entry = description_.objects[static_cast<std::size_t>(entry.extends)];
+  GameObject* instance = objects_[static_cast<std::size_t>(entry.extends)];
+  if (instance == nullptr) return nullptr;  // the instance failed; that was reported
+  GameObject* child = instance->transform().find(entry.child_path);
+  if (child == nullptr) {
+    problems_.add("the template '" + instance_entry.template_path + "' has no object '" + entry.child_path +
+                  "' below its root");
+  }
+  return child;
+}
+
+Component* SceneBuilder::first_of_type(const GameObject& object, TypeKey key) {
+  for (const auto& component : object.components()) {
+    if (component->type_key() == key) return component.get();
+  }
+  return nullptr;
 }
 
 void SceneBuilder::place(const ObjectEntry& entry, GameObject& object) {

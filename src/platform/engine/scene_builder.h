@@ -33,6 +33,9 @@ class SceneBuilder final : public FieldReadContext {
 
  private:
   GameObject* create(const ObjectEntry& entry, GameObject* parent);
+  // The object below an earlier template instance that a "children" entry names; null with a problem.
+  GameObject* existing_child(const ObjectEntry& entry);
+  static Component* first_of_type(const GameObject& object, TypeKey key);
   void place(const ObjectEntry& entry, GameObject& object);
   void read_fields(const ObjectEntry& entry, const std::vector<Component*>& components);
   // The object a {"ref": "id"} names; null with a problem added.

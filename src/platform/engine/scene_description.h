@@ -16,6 +16,7 @@ namespace hm::engine {
 struct ComponentEntry {
   const TypeInfo* type = nullptr;
   bool enabled = true;
+  bool enabled_given = false;    // an override changes the flag only when the file says so
   Json fields = Json::object();  // field name to value, names checked against the type
 };
 
@@ -31,6 +32,12 @@ struct ObjectEntry {
   std::optional<Vec3> scale;             // local
   int parent = -1;                       // index of an earlier entry, or -1 for a root
   std::string template_path;             // an instance of this template file, when not empty
+  // An entry that names an existing child of an earlier template instance rather than a new object:
+  // the index of the instance entry and the child's path below it ("Model/Head").
+  int extends = -1;
+  std::string child_path;
+  // On a template instance or one of its children, a component whose type the object already has
+  // overrides the fields it lists; any other is added.
   std::vector<ComponentEntry> components;
 };
 

@@ -90,6 +90,7 @@ void read_components(const Json& json, ObjectEntry& entry, LoadProblems& problem
     if (item.contains("enabled")) {
       if (item["enabled"].is_boolean()) {
         component.enabled = item["enabled"].get<bool>();
+        component.enabled_given = true;
       } else {
         problems.add("'enabled' must be true or false");
       }
@@ -107,6 +108,48 @@ void read_components(const Json& json, ObjectEntry& entry, LoadProblems& problem
       component.fields = item["fields"];
     }
     entry.components.push_back(std::move(component));
+  }
+}
+
+// The "children" of a template instance: each names an existing object below the instance by its path
+// and adds or overrides components there. Entries follow their instance, so ids and parents work as
+// for any object of the file.
+void read_children(const Json& json, int instance, SceneDescription& description,
+                   std::unordered_map<std::string, int>& index_of_id, LoadProblems& problems) {
+  // Copied: the entries added below move the instance's entry.
+  const std::string owner_label = description.objects[static_cast<std::size_t>(instance)].label;
+  if (description.objects[static_cast<std::size_t>(instance)].template_path.empty()) {
+    problems.add("'children' belongs to an object made from a template");
+    return;
+  }
+  if (!json.is_array()) {
+    problems.add("'children' must be an array");
+    return;
+  }
+  for (const Json& item : json) {
+    problems.set_place(owner_label);
+    if (!item.is_object() || !item.contains("path") || !item["path"].is_string() ||
+        item["path"].get<std::string>().empty()) {
+      problems.add("each child is an object with the 'path' of an object below the template's root");
+      continue;
+    }
+    ObjectEntry child;
+    child.extends = instance;
+    child.child_path = item["path"].get<std::string>();
+    child.label = owner_label + " child '" + child.child_path + "'";
+    problems.set_place(child.label);
+    only_keys(item, {"id", "path", "components"}, problems);
+    if (item.contains("id")) {
+      if (item["id"].is_string() && !item["id"].get<std::string>().empty()) {
+        child.id = item["id"].get<std::string>();
+        if (!index_of_id.emplace(child.id, static_cast<int>(description.objects.size())).second)
+          problems.add("the id is used by an earlier object");
+      } else {
+        problems.add("'id' must be a text");
+      }
+    }
+    if (item.contains("components")) read_components(item["components"], child, problems);
+    description.objects.push_back(std::move(child));
   }
 }
 
@@ -170,6 +213,7 @@ std::optional<SceneDescription> parse_scene(const Json& document, bool single_ro
   const Json& objects = document["objects"];
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const Json& item = objects[i];
+    const int index = static_cast<int>(description.objects.size());
     ObjectEntry entry;
     entry.label = "#" + std::to_string(i);
     if (item.is_object() && item.contains("id") && item["id"].is_string()) {
@@ -181,11 +225,13 @@ std::optional<SceneDescription> parse_scene(const Json& document, bool single_ro
       problems.add("each object is a JSON object");
       continue;
     }
-    only_keys(item, {"id", "name", "tag", "layer", "active", "transform", "parent", "template", "components"},
-              problems);
+    only_keys(
+        item,
+        {"id", "name", "tag", "layer", "active", "transform", "parent", "template", "components", "children"},
+        problems);
     if (item.contains("id") && (!item["id"].is_string() || entry.id.empty()))
       problems.add("'id' must be a text");
-    if (!entry.id.empty() && !index_of_id.emplace(entry.id, static_cast<int>(i)).second) {
+    if (!entry.id.empty() && !index_of_id.emplace(entry.id, index).second) {
       problems.add("the id is used by an earlier object");
     }
     read_plain(item, "name", entry.name, &Json::is_string, "a text", problems);
@@ -201,7 +247,7 @@ std::optional<SceneDescription> parse_scene(const Json& document, bool single_ro
     if (item.contains("parent") && !item["parent"].is_null()) {
       const Json& parent = item["parent"];
       auto found = parent.is_string() ? index_of_id.find(parent.get<std::string>()) : index_of_id.end();
-      if (found == index_of_id.end() || found->second == static_cast<int>(i)) {
+      if (found == index_of_id.end() || found->second == index) {
         problems.add("'parent' must be the id of an object earlier in the file");
       } else {
         entry.parent = found->second;
@@ -217,6 +263,7 @@ std::optional<SceneDescription> parse_scene(const Json& document, bool single_ro
     }
     if (item.contains("components")) read_components(item["components"], entry, problems);
     description.objects.push_back(std::move(entry));
+    if (item.contains("children")) read_children(item["children"], index, description, index_of_id, problems);
   }
   problems.set_place({});
   if (single_root && roots != 1) {
