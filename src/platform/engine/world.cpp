@@ -568,12 +568,17 @@ GameObject* World::find_with_tag(std::string_view tag) const {
 
 std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
+  find_all_with_tag(tag, out);
+  return out;
+}
+
+void World::find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
   auto it = by_tag_.find(tag);
-  if (it == by_tag_.end()) return out;
+  if (it == by_tag_.end()) return;
   for (GameObject* o : it->second) {
     if (o->active_in_hierarchy_ && !o->is_being_destroyed()) out.push_back(o);
   }
-  return out;
 }
 
 std::size_t World::count_with_tag(std::string_view tag) const {

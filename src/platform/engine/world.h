@@ -99,6 +99,8 @@ class World {
   std::vector<T*> find_all_of_type() const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // The same into `out` (cleared first; keeps its storage), for searches made every frame.
+  void find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const;
   std::size_t count_with_tag(std::string_view tag) const;
   // An active root object by name, or a path "Root/Child/Grandchild".
   GameObject* find(std::string_view path) const;
