@@ -1,5 +1,6 @@
 #pragma once
-// Registers the combat components: body-part damage, kill rewards and the kill statistic.
+// Registers the combat components: body-part damage and its helpers, kill rewards, the kill statistic,
+// assisted shooting, NPC groups and companions, and the physics interactions.
 
 #include "platform/engine/registry.h"
 

@@ -1,8 +1,11 @@
 #include "inventory/inventory_types.h"
 
+#include "inventory/BuyItemsWeaponsAmo.h"
 #include "inventory/InstantiatingObjects.h"
 #include "inventory/WeaponAssigner.h"
+#include "level/PlayerReferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace hm::game {
 
@@ -19,6 +22,25 @@ void register_inventory_types(engine::Registry& registry) {
       .field("Money", &InstantiatingObjects::Money)
       .field("Gernades", &InstantiatingObjects::Gernades)
       .field("force", &InstantiatingObjects::force);
+
+  // PlaySound takes a clip, which no binding carries, so code calls it.
+  registry.component<BuyItemsWeaponsAmo>("BuyItemsWeaponsAmo")
+      .field("instantiatingObjects", &BuyItemsWeaponsAmo::instantiatingObjects)
+      .field("playerReferences", &BuyItemsWeaponsAmo::playerReferences)
+      .field("successSound", &BuyItemsWeaponsAmo::successSound)
+      .field("failureSound", &BuyItemsWeaponsAmo::failureSound)
+      .field("doNotEnoughCoins", &BuyItemsWeaponsAmo::doNotEnoughCoins)
+      .field("audioSource", &BuyItemsWeaponsAmo::audioSource)
+      .field("amoMultiplyer", &BuyItemsWeaponsAmo::amoMultiplyer)
+      .field("gernadeMultiplayer", &BuyItemsWeaponsAmo::gernadeMultiplayer)
+      .field("coinsText", &BuyItemsWeaponsAmo::coinsText)
+      .operation("BuyWeaponAmoHealth", &BuyItemsWeaponsAmo::BuyWeaponAmoHealth)
+      .operation("BuyWeaponAmoHealthMainMenu", &BuyItemsWeaponsAmo::BuyWeaponAmoHealthMainMenu)
+      .operation("BuyAmo", &BuyItemsWeaponsAmo::BuyAmo)
+      .operation("BuyFoodItems", &BuyItemsWeaponsAmo::BuyFoodItems)
+      .operation("BuyThirstItems", &BuyItemsWeaponsAmo::BuyThirstItems)
+      .operation("BuyGernade", &BuyItemsWeaponsAmo::BuyGernade)
+      .operation("DisableObjectGiven", &BuyItemsWeaponsAmo::DisableObjectGiven);
 
   // myTransform is the assigner's own placement, cached on the first frame, so it is no scene field.
   registry.component<WeaponAssigner>("WeaponAssigner")

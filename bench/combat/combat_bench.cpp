@@ -1,0 +1,174 @@
+// A fight as a level holds one: three NPC groups behind the player's back and forty shipped zombies
+// (LocationDamage on every body part) in front of an automatic weapon that shoots by itself into the
+// nearest. A steady frame, with the groups at their cap checking their rule every frame and the
+// weapon firing ten times a second, allocates nothing (an allocation fails the benchmark); frames in
+// which the groups clone NPCs are measured apart.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "allocation_counter.h"
+#include "combat/AIGroup.h"
+#include "combat/LocationDamage.h"
+#include "combat/combat_types.h"
+#include "inventory/inventory_types.h"
+#include "platform/animation/animation_types.h"
+#include "platform/audio/audio_types.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/template_library.h"
+#include "platform/engine/world.h"
+#include "platform/fps/fps_types.h"
+#include "platform/fps/npc_brain.h"
+#include "platform/fps/npc_damage.h"
+#include "platform/fps/player_vitals.h"
+#include "platform/fps/weapon_inventory.h"
+#include "platform/fps/weapon_state.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input_source.h"
+#include "platform/navigation/nav_mesh_surface.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/navigation/navigation_types.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
+#include "platform/render/camera.h"
+
+namespace hm::game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kZombies = 40;
+constexpr int kGroups = 3;
+
+void register_types() {
+  engine::Registry& registry = engine::Registry::instance();
+  physics::register_physics_types(registry);
+  navigation::register_navigation_types(registry);
+  animation::register_animation_types(registry);
+  audio::register_audio_types(registry);
+  fps::register_fps_types(registry);
+  register_inventory_types(registry);
+  register_combat_types(registry);
+}
+
+struct Arena {
+  engine::World world;
+  fps::WeaponState* gun = nullptr;
+  std::vector<AIGroup*> groups;
+};
+
+// The player at the origin facing +Z with an auto-shooting automatic gun, the zombies standing in
+// rows from 6 units ahead, and the groups 20 units behind. `spawn_interval` paces the groups.
+std::unique_ptr<Arena> make_arena(float spawn_interval) {
+  register_types();
+  engine::Log::set_stderr_enabled(false);
+  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+  auto arena = std::make_unique<Arena>();
+  engine::World& world = arena->world;
+  world.add_system<input::InputSystem>(std::make_unique<input::ScriptedInputSource>());
+  world.add_system<physics::PhysicsSystem>();
+  world.add_system<navigation::NavigationSystem>();
+
+  std::string why;
+  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
+  if (zombie == nullptr) return nullptr;
+  // The groups' zombies stand where they spawn too, so none walks up to the player.
+  engine::GameObject& holder = world.create_template("Standing");
+  engine::GameObject* standing = world.clone(*zombie, &holder);
+  standing->get_component<fps::NpcBrain>()->sight_range = 0.0f;
+  world.begin_batch();
+  auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
+  floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}, navigation::kDefaultArea, false});
+  engine::GameObject& player = world.create_object("Player");
+  player.set_tag("Player");
+  player.add_component<fps::PlayerVitals>();
+  engine::GameObject& eye = world.create_object("Camera", &player);
+  eye.set_tag("MainCamera");
+  eye.transform().set_local_position({0.0f, 1.65f, 0.0f});
+  eye.add_component<render::Camera>();
+  engine::GameObject& root = world.create_object("WeaponRoot", &eye);
+  auto& inventory = root.add_component<fps::WeaponInventory>();
+  engine::GameObject& gun_object = world.create_object("Gun", &root);
+  auto& gun = gun_object.add_component<fps::WeaponState>();
+  gun.owned = true;
+  gun.auto_shoot = true;
+  gun.fire_mode = fps::WeaponState::FireMode::automatic;
+  gun.fire_rate = 10.0f;
+  gun.range = 60.0f;
+  inventory.weapons.push_back(gun_object.handle());
+  arena->gun = &gun;
+  for (int g = 0; g < kGroups; ++g) {
+    engine::GameObject& object = world.create_object("Group" + std::to_string(g));
+    object.transform().set_position({static_cast<float>(g) * 15.0f - 15.0f, 0.0f, -20.0f});
+    auto& group = object.add_component<AIGroup>();
+    group.m_Templates = {engine::TemplateRef(standing->handle())};
+    group.m_SpawnInterval = spawn_interval;
+    group.maxObjectsToInstantiate = 1000000;
+    arena->groups.push_back(&group);
+  }
+  world.end_batch();
+
+  for (int i = 0; i < kZombies; ++i) {
+    const engine::Vec3 at{static_cast<float>(i % 8) * 1.5f - 5.25f, 0.0f,
+                          6.0f + static_cast<float>(i / 8) * 2.0f};
+    engine::GameObject* copy = world.clone(*zombie, at, engine::Quat::identity());
+    auto* brain = copy->get_component<fps::NpcBrain>();
+    brain->sight_range = 0.0f;  // they stand in their rows to be shot
+    brain->wander_radius = 0.0f;
+    copy->get_component<fps::NpcDamage>()->hit_points = 1e9f;
+  }
+  return arena;
+}
+
+// Groups at their cap of living NPCs; every frame each checks interval, count, facing and budget.
+void BM_GroupsAndShotZombiesFrame(benchmark::State& state) {
+  auto arena = make_arena(1.0f);
+  if (!arena) {
+    state.SkipWithError("templates/zombie.json did not load");
+    return;
+  }
+  // Long enough for every group to fill up and for the broken limbs of the front zombie to go.
+  for (int i = 0; i < 900; ++i) {
+    arena->gun->ammo = arena->gun->max_ammo;
+    arena->world.step(kFrame);
+  }
+  bench::AllocationCount allocations(state);
+  for (auto _ : state) {
+    arena->gun->ammo = arena->gun->max_ammo;
+    arena->world.step(kFrame);
+  }
+  allocations.report();
+  std::size_t alive = 0;
+  for (const AIGroup* group : arena->groups) alive += group->m_AliveAgents.size();
+  state.counters["group NPCs"] = static_cast<double>(alive);
+}
+BENCHMARK(BM_GroupsAndShotZombiesFrame)->Unit(benchmark::kMicrosecond);
+
+// The same fight while the groups still spawn: every frame one NPC of each group is removed and the
+// group refills its place, cloning a zombie. Cloning allocates; the figure says how much.
+void BM_GroupsSpawningFrame(benchmark::State& state) {
+  auto arena = make_arena(0.0f);
+  if (!arena) {
+    state.SkipWithError("templates/zombie.json did not load");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) arena->world.step(kFrame);
+  bench::AllocationCount allocations(state, bench::AllocationCount::Expect::some);
+  for (auto _ : state) {
+    arena->gun->ammo = arena->gun->max_ammo;
+    for (AIGroup* group : arena->groups) {
+      if (group->m_AliveAgents.empty()) continue;
+      if (fps::NpcDamage* npc = group->m_AliveAgents.front().get()) arena->world.destroy(npc->game_object());
+    }
+    arena->world.step(kFrame);
+  }
+  allocations.report();
+}
+BENCHMARK(BM_GroupsSpawningFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
+}  // namespace hm::game

@@ -1,0 +1,33 @@
+#pragma once
+// Small actions bound to scene events on NPC models and panels: a random hit sound, removing,
+// toggling and cloning objects, and the screen size from a drop-down.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+
+namespace hm::ui {
+class Dropdown;
+}
+
+namespace hm::game {
+
+class HitSoundSelection : public engine::Component {
+ public:
+  enum class GameResolution : std::uint8_t { High = 0, Med = 1, Low = 2 };
+
+  std::vector<audio::ClipAsset> hitSound;
+  engine::Handle<audio::AudioSource> audioSource;  // configured for the scene's own use
+
+  // A clip drawn uniformly from `hitSound`; an empty list gives no clip and an error line.
+  audio::ClipAsset SelectSound();
+  void Destroy(engine::GameObject* gameObjectthis);
+  void DeActivate(engine::GameObject* gameObject);     // toggles the object's own active flag
+  void InstantiateObject(engine::GameObject* canvas);  // a copy at the template's stored placement
+  void SetResolution(ui::Dropdown* resolutionSelection);
+};
+
+}  // namespace hm::game
