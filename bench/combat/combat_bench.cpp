@@ -55,6 +55,17 @@ void register_types() {
   register_combat_types(registry);
 }
 
+// Makes a copy of the zombie stand where it is; false when the copy lacks its brain or damage receiver.
+bool stand_still(engine::GameObject* zombie, float hit_points) {
+  auto* brain = zombie != nullptr ? zombie->get_component<fps::NpcBrain>() : nullptr;
+  auto* damage = zombie != nullptr ? zombie->get_component<fps::NpcDamage>() : nullptr;
+  if (brain == nullptr || damage == nullptr) return false;
+  brain->sight_range = 0.0f;
+  brain->wander_radius = 0.0f;
+  damage->hit_points = hit_points;
+  return true;
+}
+
 struct Arena {
   engine::World world;
   fps::WeaponState* gun = nullptr;
@@ -62,7 +73,8 @@ struct Arena {
 };
 
 // The player at the origin facing +Z with an auto-shooting automatic gun, the zombies standing in
-// rows from 6 units ahead, and the groups 20 units behind. `spawn_interval` paces the groups.
+// rows from 6 units ahead (one straight in its sight line), and the groups 20 units behind. `spawn_interval`
+// paces the groups.
 std::unique_ptr<Arena> make_arena(float spawn_interval) {
   register_types();
   engine::Log::set_stderr_enabled(false);
@@ -79,7 +91,7 @@ std::unique_ptr<Arena> make_arena(float spawn_interval) {
   // The groups' zombies stand where they spawn too, so none walks up to the player.
   engine::GameObject& holder = world.create_template("Standing");
   engine::GameObject* standing = world.clone(*zombie, &holder);
-  standing->get_component<fps::NpcBrain>()->sight_range = 0.0f;
+  if (!stand_still(standing, 100.0f)) return nullptr;
   world.begin_batch();
   auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
   floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}, navigation::kDefaultArea, false});
@@ -113,13 +125,10 @@ std::unique_ptr<Arena> make_arena(float spawn_interval) {
   world.end_batch();
 
   for (int i = 0; i < kZombies; ++i) {
-    const engine::Vec3 at{static_cast<float>(i % 8) * 1.5f - 5.25f, 0.0f,
+    const engine::Vec3 at{static_cast<float>(i % 8 - 4) * 1.5f, 0.0f,
                           6.0f + static_cast<float>(i / 8) * 2.0f};
-    engine::GameObject* copy = world.clone(*zombie, at, engine::Quat::identity());
-    auto* brain = copy->get_component<fps::NpcBrain>();
-    brain->sight_range = 0.0f;  // they stand in their rows to be shot
-    brain->wander_radius = 0.0f;
-    copy->get_component<fps::NpcDamage>()->hit_points = 1e9f;
+    // They stand in their rows to be shot, and never die of it.
+    if (!stand_still(world.clone(*zombie, at, engine::Quat::identity()), 1e6f)) return nullptr;
   }
   return arena;
 }
@@ -128,7 +137,7 @@ std::unique_ptr<Arena> make_arena(float spawn_interval) {
 void BM_GroupsAndShotZombiesFrame(benchmark::State& state) {
   auto arena = make_arena(1.0f);
   if (!arena) {
-    state.SkipWithError("templates/zombie.json did not load");
+    state.SkipWithError("templates/zombie.json did not load as a zombie");
     return;
   }
   // Long enough for every group to fill up and for the broken limbs of the front zombie to go.
@@ -145,6 +154,10 @@ void BM_GroupsAndShotZombiesFrame(benchmark::State& state) {
   std::size_t alive = 0;
   for (const AIGroup* group : arena->groups) alive += group->m_AliveAgents.size();
   state.counters["group NPCs"] = static_cast<double>(alive);
+  double damage = 0.0;  // shows that the weapon kept hitting
+  for (const fps::NpcDamage* npc : arena->world.find_all_of_type<fps::NpcDamage>())
+    damage += npc->hit_points > 1e5f ? 1e6 - static_cast<double>(npc->hit_points) : 0.0;
+  state.counters["damage dealt"] = damage;
 }
 BENCHMARK(BM_GroupsAndShotZombiesFrame)->Unit(benchmark::kMicrosecond);
 
@@ -153,7 +166,7 @@ BENCHMARK(BM_GroupsAndShotZombiesFrame)->Unit(benchmark::kMicrosecond);
 void BM_GroupsSpawningFrame(benchmark::State& state) {
   auto arena = make_arena(0.0f);
   if (!arena) {
-    state.SkipWithError("templates/zombie.json did not load");
+    state.SkipWithError("templates/zombie.json did not load as a zombie");
     return;
   }
   for (int i = 0; i < 60; ++i) arena->world.step(kFrame);
