@@ -86,7 +86,7 @@ std::unique_ptr<Arena> make_arena(float spawn_interval) {
   world.add_system<navigation::NavigationSystem>();
 
   std::string why;
-  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
+  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
   if (zombie == nullptr) return nullptr;
   // The groups' zombies stand where they spawn too, so none walks up to the player.
   engine::GameObject& holder = world.create_template("Standing");
@@ -137,7 +137,7 @@ std::unique_ptr<Arena> make_arena(float spawn_interval) {
 void BM_GroupsAndShotZombiesFrame(benchmark::State& state) {
   auto arena = make_arena(1.0f);
   if (!arena) {
-    state.SkipWithError("templates/zombie.json did not load as a zombie");
+    state.SkipWithError("templates/zombie_combat.json did not load as a zombie");
     return;
   }
   // Long enough for every group to fill up and for the broken limbs of the front zombie to go.
@@ -166,7 +166,7 @@ BENCHMARK(BM_GroupsAndShotZombiesFrame)->Unit(benchmark::kMicrosecond);
 void BM_GroupsSpawningFrame(benchmark::State& state) {
   auto arena = make_arena(0.0f);
   if (!arena) {
-    state.SkipWithError("templates/zombie.json did not load as a zombie");
+    state.SkipWithError("templates/zombie_combat.json did not load as a zombie");
     return;
   }
   for (int i = 0; i < 60; ++i) arena->world.step(kFrame);

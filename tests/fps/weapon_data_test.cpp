@@ -78,7 +78,7 @@ TEST_F(ShippedData, PistolShotsKillAZombieThatReportsItsDeathToTheLevelOnce) {
   world.end_batch();
 
   engine::GameObject* weapons = clone_template("templates/player_weapons.json", kEye);
-  engine::GameObject* npc = clone_template("templates/zombie_body.json", {0.0f, 0.0f, 6.0f});
+  engine::GameObject* npc = clone_template("templates/zombie.json", {0.0f, 0.0f, 6.0f});
   ASSERT_NE(weapons, nullptr);
   ASSERT_NE(npc, nullptr);
   auto& inventory = hm::test::component<WeaponInventory>(*weapons);
