@@ -15,6 +15,8 @@
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
 #include "platform/physics/collider.h"
+#include "platform/render/render_assets.h"
+#include "platform/render/render_types.h"
 #include "support/require.h"
 
 namespace hm::fps {
@@ -30,6 +32,8 @@ class ShippedData : public CombatWorld {
     navigation::register_navigation_types(registry);
     animation::register_animation_types(registry);
     audio::register_audio_types(registry);
+    render::register_render_types(registry);
+    render::register_render_assets(engine::AssetCache::instance());
     engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
     world.add_system<navigation::NavigationSystem>();
   }
@@ -59,6 +63,13 @@ TEST_F(ShippedData, WeaponSetHoldsFistsKnifeGrenadeAndTheFifteenGunsInNumberOrde
     EXPECT_EQ(weapon->droppable, gun) << i;
     EXPECT_EQ(static_cast<bool>(weapon->pickup), gun) << i;
     EXPECT_GT(weapon->fire_rate, 0.0f) << i;
+    EXPECT_TRUE(weapon->fire_sound) << i;
+    EXPECT_EQ(static_cast<bool>(weapon->reload_sound), gun) << i;
+    const engine::GameObject* flash = weapon->muzzle_flash.get();
+    EXPECT_EQ(flash != nullptr, gun) << i;
+    if (flash != nullptr) {
+      EXPECT_FALSE(flash->active_self()) << "the flash shows only while firing";
+    }
   }
   EXPECT_EQ(numbers.size(), 18u);
   EXPECT_TRUE(inventory.weapon_at(0)->owned) << "the fists are in hand from the start";

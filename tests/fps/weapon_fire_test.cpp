@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fps/combat_fixture.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/key.h"
 #include "platform/ui/image.h"
 #include "support/require.h"
@@ -187,6 +189,44 @@ TEST_F(WeaponFire, NothingFiresWhileTimeStandsStill) {
   hold_fire(0.5f);
   EXPECT_TRUE(part.hits.empty());
   EXPECT_EQ(gun.bullets_left, 30);
+}
+
+// A short silent clip: enough for a source to count it as sounding.
+audio::ClipAsset silent_clip(const char* path) {
+  audio::PcmData pcm;
+  pcm.channels = 1;
+  pcm.sample_rate = 8000;
+  pcm.samples.assign(8000, 0);
+  return {path, std::make_shared<audio::AudioClip>(path, std::move(pcm))};
+}
+
+bool sounding(const audio::AudioSource& source, const audio::ClipAsset& clip) {
+  for (std::size_t slot = 0; slot < audio::AudioSource::kMaxOneShots; ++slot) {
+    const audio::AudioSource::Playback& shot = source.one_shot_playback(slot);
+    if (shot.active && shot.clip.path() == clip.path()) return true;
+  }
+  return false;
+}
+
+TEST_F(WeaponFire, ShotFlashesTheMuzzleBrieflyAndPlaysTheShotThenTheReloadSound) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
+  gun.bullets_left = 1;
+  gun.fire_sound = silent_clip("sounds/shot.wav");
+  gun.reload_sound = silent_clip("sounds/reload.wav");
+  auto& source = gun.game_object().add_component<audio::AudioSource>();
+  source.play_on_awake = false;
+  engine::GameObject& flash = world.create_object("MuzzleFlash", &gun.game_object());
+  flash.set_active(false);
+  gun.muzzle_flash = flash.handle();
+
+  script->press(MouseButton::left);
+  run(kFrame);
+  EXPECT_TRUE(flash.active_self());
+  EXPECT_TRUE(sounding(source, gun.fire_sound));
+  EXPECT_TRUE(sounding(source, gun.reload_sound)) << "the last round starts the reload";
+  script->release(MouseButton::left);
+  run(0.1f);
+  EXPECT_FALSE(flash.active_self());
 }
 
 }  // namespace

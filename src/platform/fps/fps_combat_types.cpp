@@ -47,6 +47,8 @@ void register_fps_combat_types(engine::Registry& registry) {
       .field("fireSound", &WeaponState::fire_sound)
       .field("reloadSound", &WeaponState::reload_sound)
       .field("emptySound", &WeaponState::empty_sound)
+      .field("muzzleFlash", &WeaponState::muzzle_flash)
+      .field("muzzleFlashTime", &WeaponState::muzzle_flash_time)
       .operation("Reload", &WeaponState::Reload);
 
   registry.component<WeaponInventory>("WeaponInventory")

@@ -50,6 +50,7 @@ void WeaponState::start() {
 void WeaponState::update() {
   if (!owned || world().clock().time_scale() <= 0.0f) return;
   const float now = world().clock().time();
+  if (flashing_ && now >= flash_end_time_) show_muzzle_flash(false);
   if (reloading_ && now >= reload_done_time_) refill_clip();
   if (swinging_ && now >= blow_time_) land_blow();
   if (input::Input::action_down(input::Action::reload)) start_reload();
@@ -83,6 +84,7 @@ void WeaponState::on_disable() {
   drawing_ = false;
   burst_left_ = 0;
   tint_crosshair(false);
+  show_muzzle_flash(false);
 }
 
 bool WeaponState::start_reload() {
@@ -194,6 +196,8 @@ void WeaponState::fire_once(const float now) {
   }
   --bullets_left;
   play(fire_sound);
+  flash_end_time_ = now + muzzle_flash_time;
+  show_muzzle_flash(true);
   shoot_rays();
   if (bullets_left == 0) start_reload();
 }
@@ -242,6 +246,11 @@ void WeaponState::tint_crosshair(const bool on_target) {
 void WeaponState::play(const audio::ClipAsset& clip) {
   if (!clip) return;
   if (auto* source = game_object().get_component<audio::AudioSource>()) source->play_one_shot(clip);
+}
+
+void WeaponState::show_muzzle_flash(const bool shown) {
+  flashing_ = shown;
+  if (engine::GameObject* flash = muzzle_flash.get()) flash->set_active(shown);
 }
 
 float WeaponState::shot_interval() const {

@@ -66,7 +66,9 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   engine::TemplateRef pickup;           // the world pickup made when the weapon is dropped
   audio::ClipAsset fire_sound;
   audio::ClipAsset reload_sound;
-  audio::ClipAsset empty_sound;  // a pull with nothing left to fire
+  audio::ClipAsset empty_sound;       // a pull with nothing left to fire
+  engine::ObjectHandle muzzle_flash;  // kept inactive; shown for `muzzle_flash_time` on each gun shot
+  float muzzle_flash_time = 0.05f;    // game seconds
 
   void start() override;
   void update() override;
@@ -99,6 +101,7 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   void deliver_ray(engine::Vec3 origin, engine::Vec3 direction);
   void tint_crosshair(bool on_target);
   void play(const audio::ClipAsset& clip);
+  void show_muzzle_flash(bool shown);
   float shot_interval() const;
   WeaponInventory* inventory() const;
   void refill_clip();
@@ -114,6 +117,8 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   bool swinging_ = false;
   bool drawing_ = false;
   float draw_start_time_ = 0.0f;  // game seconds
+  float flash_end_time_ = 0.0f;   // game seconds
+  bool flashing_ = false;
   bool tinted_ = false;
   engine::Color crosshair_color_{1.0f, 1.0f, 1.0f, 1.0f};
 };
