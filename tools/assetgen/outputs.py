@@ -90,6 +90,9 @@ def template_files():
     for kind, purpose in (("lion", "the player's companion."), ("horse", "the farm's horse.")):
         out[f"templates/characters/{kind}.json"] = (templates.to_bytes(templates.animal_body(kind, purpose)),
                                                     f"the {kind}'s body parts with meshes and clips")
+    for kind in characters.HUMANOIDS:
+        out[f"templates/zombies/{kind}.json"] = (templates.to_bytes(templates.zombie_variant(kind)),
+                                                 f"the {kind} zombie: templates/zombie_combat.json with its meshes and clips")
     for name, make in weapons.WEAPONS.items():
         if name in templates.WEAPON_VIEWS:
             out[f"templates/weapons/{name}.json"] = (templates.to_bytes(templates.weapon_view(name, make().muzzle)),
@@ -133,7 +136,7 @@ def _snake(camel):
 
 # The folders the tool owns whole: a file in one of them that the tool does not make is stale.
 OWNED_FOLDERS = ("meshes", "textures", "materials", "sounds", "fonts", "templates/props", "templates/characters",
-                 "templates/weapons")
+                 "templates/weapons", "templates/zombies")
 
 
 def all_files():

@@ -1,4 +1,4 @@
-"""Templates the tool writes: the zombie kinds (variants of templates/zombie.json that give its body
+"""Templates the tool writes: the zombie kinds (variants of templates/zombie_combat.json that give its body
 parts their meshes and clips), the hound, the lion and the horse (whole bodies of their own), and the
 weapons in hand with their clips.
 
@@ -24,7 +24,7 @@ ZOMBIE_PARTS = {
     "RightLeg": (0.12, 0.45, 0),
 }
 
-# The loose limb pieces of templates/zombie.json, under their parts.
+# The loose limb pieces of templates/zombie_combat.json, under their parts.
 ZOMBIE_PIECES = {"LeftHand": "LeftHandPiece", "RightHand": "RightHandPiece", "LeftLeg": "LeftLegPiece",
                  "RightLeg": "RightLegPiece"}
 
@@ -115,14 +115,17 @@ def zombie_variant(kind):
     extra = []
     for part in ZOMBIE_PARTS:
         part_id = _snake(part)
-        children.append({"path": "Model/" + part, "id": part_id})
+        entry = {"path": "Model/" + part, "id": part_id}
+        if part == "Head":
+            entry["components"] = [{"type": "LocationDamage", "fields": {"headShot": {"asset": "sounds/head_shot.wav"}}}]
+        children.append(entry)
         extra += _visuals(kind, part, part_id, part_id + "_", skeleton, rest)
         if part in ZOMBIE_PIECES:
             piece_id = _snake(ZOMBIE_PIECES[part])
             children.append({"path": f"Model/{part}/{ZOMBIE_PIECES[part]}", "id": piece_id})
             extra += _visuals(kind, part, piece_id, piece_id + "_", skeleton, rest)
     root = {
-        "id": "zombie", "name": kind.capitalize(), "template": "templates/zombie.json",
+        "id": "zombie", "name": kind.capitalize(), "template": "templates/zombie_combat.json",
         "components": [
             {"type": "NavMeshAgent", "fields": {"speed": agent}},
             {"type": "NpcBrain", "fields": {"walkSpeed": walk, "runSpeed": run, "attackDamage": damage}},
@@ -130,7 +133,7 @@ def zombie_variant(kind):
         ],
         "children": children,
     }
-    comment = (f"The {kind} zombie: templates/zombie.json with its body parts' meshes (each part and each "
+    comment = (f"The {kind} zombie: templates/zombie_combat.json with its body parts' meshes (each part and each "
                f"loose limb carries them as children placed on the {kind}'s skeleton) and its clips, "
                f"which turn the parts about their joints. Written by tools/make_assets.py.")
     return {"comment": comment, "objects": [root] + extra}
