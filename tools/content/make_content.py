@@ -42,6 +42,19 @@ SPAWNER_LISTS = {
 }
 
 
+
+# The fighting zombies with their look: walkers everywhere, runners from the second level of a place on,
+# and a brute in every fourth spot of the later chapters.
+ZOMBIE_KINDS = ["templates/zombies/walker.json", "templates/zombies/runner.json", "templates/zombies/brute.json"]
+
+
+def zombie_kind(level, index):
+    if level >= 7 and index % 4 == 3:
+        return ZOMBIE_KINDS[2]
+    if level >= 1 and index % 2 == 1:
+        return ZOMBIE_KINDS[1]
+    return ZOMBIE_KINDS[0]
+
 def dump(data):
     return _format(data, 0) + "\n"
 
@@ -104,7 +117,7 @@ def level_file(spec):
     for i, (pid, (x, z), size, mat) in enumerate(props):
         out.append(block(f"prop{i}", root, [x, size[1] / 2, z], list(size), mat, name=pid))
     for i, (x, z) in enumerate(spec["zombies"]):
-        out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template="templates/zombie.json",
+        out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template=zombie_kind(n, i),
                        position=[x, 0, z], rotation=[0, 180, 0]))
     if spec["zombies"] and spec["end"] == "kill":
         # A marker over the start turns to the first of the dead, so the player knows where to look.
@@ -217,7 +230,7 @@ def tutorial(hid, x, z):
     """Level 0: the trainer zone at the start and the swipe tutorial with its frozen zombie."""
     out = trigger_volume(f"{hid}_trainer", hid, [x, 1.5, z], [5, 3, 5],
                          [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone", mat="trainer")
-    out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template="templates/zombie.json",
+    out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template=ZOMBIE_KINDS[0],
                    position=[x + 1, 0, z + 16], rotation=[0, 180, 0]))
     out += trigger_volume(f"{hid}_swipe", hid, [x, 1.5, z + 7], [8, 3, 1.5], [comp(
         "zombiecontroller", zombie_ai=ref(f"{hid}_tutorialZombie", "NpcBrain"), LeftSwipe=ref("swipeLeft"),
