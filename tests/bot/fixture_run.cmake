@@ -3,8 +3,9 @@
 # exit non-zero (the fixtures end in a level they do not have), and a second run must print the same.
 # Arguments: GAME, ASSETS (the game's assets), FIXTURE (the chapter scene), EXPECTED, WORK (scratch).
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/assets/scenes)
-file(COPY ${ASSETS}/templates DESTINATION ${WORK}/assets)
+file(MAKE_DIRECTORY ${WORK}/assets)
+# The whole of the game's art comes along: the templates name meshes, materials and sounds.
+file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
 configure_file(${FIXTURE} ${WORK}/assets/scenes/GamePlay.json COPYONLY)
 
 function(play run out_var)

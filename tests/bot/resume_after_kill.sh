@@ -7,8 +7,9 @@
 set -euo pipefail
 game=$1 assets=$2 fixture=$3 work=$4
 rm -rf "$work"
-mkdir -p "$work/assets/scenes"
-cp -r "$assets/templates" "$work/assets/"
+mkdir -p "$work/assets"
+# The whole of the game's art comes along: the templates name meshes, materials and sounds.
+cp -r "$assets/." "$work/assets/"
 cp "$fixture" "$work/assets/scenes/GamePlay.json"
 export HM_ASSETS="$work/assets"
 bot=("$game" --headless --autoplay --scene GamePlay --seed 7 --prefs "$work/save.db" --level-seconds 60)

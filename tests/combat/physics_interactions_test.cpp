@@ -17,6 +17,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
+#include "support/require.h"
 
 namespace hm::game {
 namespace {
@@ -41,7 +42,7 @@ class PhysicsInteractions : public testing::NpcWorld {
   }
 
   input::ScriptedInputSource& pointer() {
-    return static_cast<input::ScriptedInputSource&>(world.find_system<input::InputSystem>()->source());
+    return static_cast<input::ScriptedInputSource&>(test::require(world.find_system<input::InputSystem>()).source());
   }
   // A 1-unit box on a body at `at`.
   physics::Rigidbody& box(const char* name, Vec3 at, bool gravity = false) {
@@ -75,11 +76,11 @@ TEST_F(PhysicsInteractions, AnExplosionNeverPlaysTheFirstClipAndPutsThePlayedOne
   explosion.explodeSounds = {first, second};
   world.end_batch();
   frame();
-  const auto* source = object.get_component<audio::AudioSource>();
-  EXPECT_EQ(source->clip.get(), second.get());
-  EXPECT_TRUE(source->is_playing());
-  EXPECT_GE(source->pitch, 0.9f);
-  EXPECT_LE(source->pitch, 1.0f);
+  const auto& source = test::component<audio::AudioSource>(object);
+  EXPECT_EQ(source.clip.get(), second.get());
+  EXPECT_TRUE(source.is_playing());
+  EXPECT_GE(source.pitch, 0.9f);
+  EXPECT_LE(source.pitch, 1.0f);
   ASSERT_EQ(explosion.explodeSounds.size(), 2u);
   EXPECT_EQ(explosion.explodeSounds[0].get(), second.get()) << "excluded from the next choice";
   EXPECT_EQ(explosion.explodeSounds[1].get(), first.get());
@@ -246,12 +247,12 @@ TEST_F(SlowMotionZone, InsideRunsAtHalfSpeedWithAHalfStepAndLeavingRestoresBoth)
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.5f);
   EXPECT_FLOAT_EQ(world.clock().fixed_step(), 0.01f);
   EXPECT_TRUE(zone->doSlowMo);
-  EXPECT_EQ(zone->textUI.get()->text(), "1") << "0.5 without decimals";
+  EXPECT_EQ(test::require(zone->textUI.get()).text(), "1") << "0.5 without decimals";
   move_player(5.0f);
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 1.0f);
   EXPECT_FLOAT_EQ(world.clock().fixed_step(), 0.02f);
   EXPECT_FALSE(zone->doSlowMo);
-  EXPECT_EQ(zone->textUI.get()->text(), "1");
+  EXPECT_EQ(test::require(zone->textUI.get()).text(), "1");
 }
 
 TEST_F(SlowMotionZone, AZoneThatGoesWithThePlayerInsideLeavesTheGameAtNormalSpeed) {

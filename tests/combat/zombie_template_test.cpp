@@ -15,6 +15,7 @@
 #include "platform/engine/template_library.h"
 #include "platform/navigation/navigation_types.h"
 #include "progress/player_pref_level_controllers.h"
+#include "support/require.h"
 
 namespace hm::game {
 namespace {
@@ -35,9 +36,9 @@ class ShippedZombie : public testing::NpcWorld {
     const engine::GameObject* source = engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
     EXPECT_NE(source, nullptr) << why;
     if (source == nullptr) std::abort();
-    engine::GameObject* zombie = world.clone(*source, at, engine::Quat::identity());
-    zombie->get_component<fps::NpcBrain>()->sight_range = 0.0f;  // stands still to be shot
-    return *zombie;
+    engine::GameObject& zombie = test::require(world.clone(*source, at, engine::Quat::identity()));
+    test::component<fps::NpcBrain>(zombie).sight_range = 0.0f;  // stands still to be shot
+    return zombie;
   }
   static LocationDamage& part(const engine::GameObject& zombie, const char* path) {
     engine::GameObject* object = zombie.transform().find(path);
@@ -81,7 +82,7 @@ TEST_F(ShippedZombie, EveryBodyPartCarriesItsDamageAndEachLimbItsLoosePiece) {
     EXPECT_EQ(p.PartToDisable.get(), &p.game_object()) << "the limb itself goes";
     EXPECT_FALSE(piece->active_self());
     EXPECT_TRUE(piece->transform().is_child_of(p.game_object()));
-    EXPECT_FALSE(piece->get_component<physics::Rigidbody>()->is_kinematic);
+    EXPECT_FALSE(test::component<physics::Rigidbody>(*piece).is_kinematic);
     EXPECT_NE(piece->get_component<DestroyPartsAfterTime>(), nullptr);
   }
 }
@@ -105,7 +106,7 @@ TEST_F(ShippedZombie, ALimbBreaksOnceIntoALoosePieceThatFallsAndIsRemoved) {
   EXPECT_LT(piece.get()->transform().position().y, height) << "it falls";
   run(3.1f);
   EXPECT_FALSE(piece) << "removed 4 seconds after it appeared";
-  EXPECT_TRUE(zombie.get_component<fps::NpcBrain>()->enabled()) << "0.6 x 10 leaves the zombie alive";
+  EXPECT_TRUE(test::component<fps::NpcBrain>(zombie).enabled()) << "0.6 x 10 leaves the zombie alive";
 }
 
 TEST_F(ShippedZombie, AKillDropsItsRewardThroughTheLevelsSpawnerAndCountsWhenTheBodyGoes) {
@@ -118,7 +119,7 @@ TEST_F(ShippedZombie, AKillDropsItsRewardThroughTheLevelsSpawnerAndCountsWhenThe
   frame();
 
   shoot(part(zombie, "Model/Head"), 34.0f);  // 3 x 34 takes all 100 hit points
-  EXPECT_FALSE(zombie.get_component<fps::NpcBrain>()->enabled());
+  EXPECT_FALSE(test::component<fps::NpcBrain>(zombie).enabled());
   std::size_t coins = 0;
   for (const engine::GameObject* o : world.all_objects()) coins += o->name() == "Coin" ? 1 : 0;
   EXPECT_EQ(coins, 1u);

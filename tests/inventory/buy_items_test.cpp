@@ -22,6 +22,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/text.h"
 #include "progress/player_pref_level_controllers.h"
+#include "support/require.h"
 
 namespace hm::game {
 namespace {
@@ -82,7 +83,7 @@ class Shop : public ::testing::Test {
     return count;
   }
   const audio::ClipAsset& playing() const {
-    return shop->game_object().get_component<audio::AudioSource>()->clip;
+    return test::component<audio::AudioSource>(test::require(shop).game_object()).clip;
   }
   void frame() { world.step(1.0f / 60.0f); }
 
@@ -119,12 +120,12 @@ TEST_F(Shop, APurchaseChargesExactlyItsPriceOrIsRefusedWithTheBalanceKept) {
     SCOPED_TRACE(std::string(c.operation) + " " + c.argument + " from " + std::to_string(c.balance));
     PlayerPrefLevelControllers::SetCoinsCount(c.balance);
     level_coins->set_text("-");
-    shop->audioSource.get()->clip = {};
+    test::require(shop->audioSource.get()).clip = {};
     ASSERT_TRUE(shop->call(c.operation, std::string(c.argument)));
     EXPECT_EQ(PlayerPrefLevelControllers::GetCoinsCount(), c.balance_after);
-    EXPECT_EQ(level_coins->text(), c.bought ? std::to_string(c.balance_after) : "-");
+    EXPECT_EQ(test::require(level_coins).text(), c.bought ? std::to_string(c.balance_after) : "-");
     EXPECT_EQ(playing().get(), (c.bought ? success : failure).get());
-    EXPECT_EQ(notice->active_self(), !c.bought);
+    EXPECT_EQ(test::require(notice).active_self(), !c.bought);
     frame();
     frame();
     EXPECT_FALSE(notice->active_self()) << "the notice goes 0.02 s of game time later";

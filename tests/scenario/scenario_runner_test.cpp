@@ -11,6 +11,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/scenario/scenario_context.h"
 #include "platform/scenario/scenario_steps.h"
+#include "support/require.h"
 
 namespace hm::scenario {
 namespace {
@@ -110,8 +111,7 @@ TEST_F(ScenarioRunner, AFailedExpectationStopsTheRunNamingTheLineAndWhatWasFound
             std::string::npos)
       << err;
   EXPECT_NE(err.find("found 4"), std::string::npos) << err;
-  ASSERT_NE(world.find("Arena/Door"), nullptr);
-  EXPECT_EQ(world.find("Arena/Door")->get_component<ScenarioProbe>()->hp, 4)
+  EXPECT_EQ(test::component<ScenarioProbe>(test::require(world.find("Arena/Door"))).hp, 4)
       << "no step after the failure runs";
 }
 
