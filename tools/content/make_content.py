@@ -96,11 +96,11 @@ def ground_y(x, z, props):
     return top
 
 
-def level_file(spec):
-    n = spec["n"]
+def level_file(plan):
+    n = plan["n"]
     root = "level"
     place = world.place_of_level(n)
-    props = spec["props"]
+    props = plan["props"]
     boxes = [world.ground_box()] + world.wall_boxes() + place.obstacles()
     for _, (x, z), (w, h, d), _ in props:
         boxes.append({"center": [x, h / 2, z], "size": [w, h, d], "obstacle": True})
@@ -116,34 +116,34 @@ def level_file(spec):
         out += place.objects("place", parent=root)
     for i, (pid, (x, z), size, mat) in enumerate(props):
         out.append(block(f"prop{i}", root, [x, size[1] / 2, z], list(size), mat, name=pid))
-    for i, (x, z) in enumerate(spec["zombies"]):
+    for i, (x, z) in enumerate(plan["zombies"]):
         out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template=zombie_kind(n, i),
                        position=[x, 0, z], rotation=[0, 180, 0]))
-    if spec["zombies"] and spec["end"] == "kill":
+    if plan["zombies"] and plan["end"] == "kill":
         # A marker over the start turns to the first of the dead, so the player knows where to look.
-        sx, sz, _ = spec["start"]
+        sx, sz, _ = plan["start"]
         out.append(obj("pointer", name="EnemyPointer", parent=root, position=[sx, 3.2, sz + 3],
                        components=[comp("OffScreenEnemyPointer", targetEnemy=ref("zombie0"))]))
         out.append(block("pointerLook", "pointer", [0, 0, 0.3], [0.12, 0.12, 0.8], "barrel", name="Arrow",
                          collider=False))
-    for i, (number, x, z) in enumerate(spec["weapons"]):
+    for i, (number, x, z) in enumerate(plan["weapons"]):
         y = ground_y(x, z, props)
         out.append(obj(f"weapon{i}", name=f"Weapon{number}", parent=root, tag="Usable", position=[x, y + 0.15, z],
                        components=[comp("BoxCollider", isTrigger=True, size=[0.8, 1.0, 0.8], center=[0, 0.4, 0]),
                                    comp("WeaponAssigner", weaponNumber=number, removeOnUse=True)]))
         out.append(block(f"weapon{i}Look", f"weapon{i}", [0, 0, 0], [0.15, 0.22, 0.6], "gun", name="Look",
                          collider=False))
-    for i, (x, z, number) in enumerate(spec["gifts"]):
+    for i, (x, z, number) in enumerate(plan["gifts"]):
         out += trigger_volume(f"gift{i}", root, [x, 1, z], [3, 2, 2], [comp("OnTriggerReaction", action=13, weaponNo=number)],
                               name=f"WeaponGift{number}")
         out.append(block(f"gift{i}Look", f"gift{i}", [0, -0.9, 0], [0.15, 0.22, 0.6], "gun", name="Look",
                          collider=False, extra=[comp("Rotateobject", speed=60)]))
-    for i, (x, z) in enumerate(spec["mines"]):
+    for i, (x, z) in enumerate(plan["mines"]):
         out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, 0.05, z], components=[
             comp("SphereCollider", isTrigger=True, radius=0.8), comp("Mine", radius=4, damage=200)]))
         out.append(block(f"mine{i}Look", f"mine{i}", [0, 0, 0], [0.7, 0.1, 0.7], "mine", name="Look",
                          collider=False))
-    for i, (x, z, label) in enumerate(spec["items"]):
+    for i, (x, z, label) in enumerate(plan["items"]):
         # The task is counted first, then the item goes, so it cannot be counted twice.
         item = f"item{i}"
         out += (trigger_volume(item, root, [x, 1, z], [1.6, 2, 1.6], [
@@ -151,67 +151,67 @@ def level_file(spec):
             comp("OnTriggerReaction", action=5, target=ref(item))], name=f"{label}{i}"))
         out.append(block(f"{item}Look", item, [0, -0.3, 0], [0.3, 0.3, 0.3], "drink" if label == "FuelCan"
                          else "medkit" if label == "Medkit" else "ammo", name="Look", collider=False))
-    for i, (x, z, amount) in enumerate(spec["coins"]):
+    for i, (x, z, amount) in enumerate(plan["coins"]):
         coin = f"coin{i}"
         out.append(obj(coin, name=f"Coin{i}", parent=root, position=[x, 1, z], components=[
             comp("SphereCollider", isTrigger=True, radius=1.0),
             comp("OnTriggerReaction", action=12, coinsCount=amount, coinBarMesh=ref(f"{coin}Look")),
             comp("Rotateobject", speed=90)]))
         out.append(block(f"{coin}Look", coin, [0, 0, 0], [0.5, 0.5, 0.08], "coin", name="Look", collider=False))
-    if spec["chat"]:
-        x, z = spec["chat_at"]
+    if plan["chat"]:
+        x, z = plan["chat_at"]
         out += (trigger_volume("chat", root, [x, 1.5, z], [4, 3, 4], [
-            comp("OnTriggerReaction", action=11, chatToShow=spec["chat"], triggerRecoveryTime=1000000)],
+            comp("OnTriggerReaction", action=11, chatToShow=plan["chat"], triggerRecoveryTime=1000000)],
             name="RadioChat"))
-    if spec["final"]:
-        x, z = spec["final"]
+    if plan["final"]:
+        x, z = plan["final"]
         out += (trigger_volume("final", root, [x, 2, z], [4, 4, 4], [
-            comp("FinalPointAndOtherConditions", horseCondition=spec["horse"])],
+            comp("FinalPointAndOtherConditions", horseCondition=plan["horse"])],
             name="FinalPoint", tag="DestinationPoint", mat="goal"))
-    for i, (x, z) in enumerate(spec["waypoints"]):
+    for i, (x, z) in enumerate(plan["waypoints"]):
         out += (trigger_volume(f"waypoint{i}", root, [x, 1.5, z], [3, 3, 3], [comp("arrowpoint")],
                                   name=f"Waypoint{i}", mat="trainer"))
-    return {"comment": f"Level {n}, {spec['title']} ({spec['end']}): what stands in it. The chapter scene's "
+    return {"comment": f"Level {n}, {plan['title']} ({plan['end']}): what stands in it. The chapter scene's "
                        f"holder Level_{n:02d} carries the controller, the start point and what names the HUD. "
                        "Made by tools/content/make_content.py.",
             "objects": out}
 
 
-def controller_fields(spec, hid):
+def controller_fields(plan, hid):
     fields = {"playerPosition": ref(f"{hid}_start"), "no_of_zombies": ref("zombieText", "Text"),
-              "zombieWaveSlider": ref("waveSlider", "Slider"), "maxZombies": zombie_count(spec),
-              "isObjectiveOnStart": True, "objectString": spec["objective"], "gameEndTheme": ref("endTheme")}
-    end = spec["end"]
+              "zombieWaveSlider": ref("waveSlider", "Slider"), "maxZombies": zombie_count(plan),
+              "isObjectiveOnStart": True, "objectString": plan["objective"], "gameEndTheme": ref("endTheme")}
+    end = plan["end"]
     if end == "kill":
         fields["dependOnZombiesKill"] = True
     elif end == "pickups":
         # Each kill is a task too, so the level asks for every item and every zombie.
-        fields.update(dependOnPickups=True, itemsToPickCount=len(spec["items"]) + zombie_count(spec))
+        fields.update(dependOnPickups=True, itemsToPickCount=len(plan["items"]) + zombie_count(plan))
     elif end == "chat":
         fields.update(dependOnChat=True, totalChatCounts=1)
     elif end == "final":
         fields["dependOnFinalPointArrival"] = True
-    if spec["cutscene"]:
+    if plan["cutscene"]:
         fields.update(dependOnCutScene=True, cutSceneTime=6.0, cutScene=ref(f"{hid}_cutscene"),
                       afterCutScene=ref(f"{hid}_after"))
     return fields
 
 
-def zombie_count(spec):
-    return len(spec["zombies"]) + (1 if spec["tutorial"] else 0)
+def zombie_count(plan):
+    return len(plan["zombies"]) + (1 if plan["tutorial"] else 0)
 
 
-def level_holder(spec, parent):
+def level_holder(plan, parent):
     """The level as the chapter scene keeps it: controller, start point, content, cutscene, and the
     tutorial pieces that name the HUD."""
-    n = spec["n"]
+    n = plan["n"]
     hid = f"level{n:02d}"
-    x, z, yaw = spec["start"]
+    x, z, yaw = plan["start"]
     out = [obj(hid, name=f"Level_{n:02d}", parent=parent,
-               components=[comp("LevelController", **controller_fields(spec, hid))]),
+               components=[comp("LevelController", **controller_fields(plan, hid))]),
            obj(f"{hid}_start", name="Start", parent=hid, position=[x, 0, z], rotation=[0, yaw, 0]),
            obj(f"{hid}_content", name="Content", parent=hid, template=f"levels/level_{n:02d}.json")]
-    if spec["cutscene"]:
+    if plan["cutscene"]:
         out.append(obj(f"{hid}_cutscene", name="Cutscene", parent=hid, active=False))
         for i, (fx, fz) in enumerate([(-3, 6), (2, 8), (5, 5), (-6, 10), (0, 12)]):
             out.append(block(f"{hid}_figure{i}", f"{hid}_cutscene", [x + fx, 0.9, z + fz + 8], [0.6, 1.8, 0.4],
@@ -221,7 +221,7 @@ def level_holder(spec, parent):
         out.append(obj(f"{hid}_after", name="AfterCutscene", parent=hid, active=False))
         out.append(block(f"{hid}_smoke", f"{hid}_after", [x + 4, 0.2, z + 6], [1.2, 0.4, 1.2], "mud",
                          name="Ashes", collider=False))
-    if spec["tutorial"]:
+    if plan["tutorial"]:
         out += tutorial(hid, x, z)
     return out
 
@@ -244,12 +244,12 @@ def chapter_scene(index, name):
     objects = [obj("weaponService", name="WeaponService", components=[comp("WeaponAssigner", removeOnUse=False)])]
     objects += hud.hud_objects(name)
     environments = [{"template": f"levels/places/{p.key}.json"} for p in world.CHAPTER_PLACES]
-    levels = [ref(f"level{spec['n']:02d}") for spec in level_table.LEVELS]
+    levels = [ref(f"level{plan['n']:02d}") for plan in level_table.LEVELS]
     objects.append(hud.hud_component(environments, levels))
     objects.append(obj("templates", name="Templates", active=False))
     objects += hud.flash_template("templates")
-    for spec in level_table.LEVELS:
-        objects += level_holder(spec, "templates")
+    for plan in level_table.LEVELS:
+        objects += level_holder(plan, "templates")
     first = CHAPTERS[index][1][0]
     return {"comment": f"{CHAPTER_TITLES[index]} (levels {first} to {CHAPTERS[index][1][-1]}). The HUD clones "
                        "the stored level's environment and level; every level of the game is here, so a "
@@ -272,8 +272,8 @@ def files():
         out[f"levels/pickups/{name}.json"] = dump(pickup_file(name))
     for place in world.CHAPTER_PLACES:
         out[f"levels/places/{place.key}.json"] = dump(place_file(place))
-    for spec in level_table.LEVELS:
-        out[f"levels/level_{spec['n']:02d}.json"] = dump(level_file(spec))
+    for plan in level_table.LEVELS:
+        out[f"levels/level_{plan['n']:02d}.json"] = dump(level_file(plan))
     for index, (name, _) in enumerate(CHAPTERS):
         out[f"scenes/{name}.json"] = dump(chapter_scene(index, name))
     return out

@@ -21,19 +21,9 @@ struct HttpClient::Transfer {
 
 namespace {
 
-bool starts_with_lower(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 // "https" or "http": the one scheme a transfer and its redirects may use.
 const char* scheme_of(std::string_view url) {
-  return starts_with_lower(url, "https://") ? "https" : "http";
+  return starts_with_ignoring_case(url, "https://") ? "https" : "http";
 }
 
 void ensure_curl_started() {
@@ -56,7 +46,8 @@ std::size_t write_body(char* data, std::size_t size, std::size_t count, void* us
 }  // namespace
 
 bool is_downloadable_address(std::string_view url) {
-  return is_openable_link(url) && (starts_with_lower(url, "http://") || starts_with_lower(url, "https://"));
+  return is_openable_link(url) &&
+         (starts_with_ignoring_case(url, "http://") || starts_with_ignoring_case(url, "https://"));
 }
 
 HttpClient::HttpClient(const HttpLimits limits) : limits_(limits) {

@@ -11,16 +11,6 @@ namespace {
 constexpr std::string_view kStoreLink = "market://details?id=";
 constexpr std::string_view kStoreWebPage = "https://play.google.com/store/apps/details?id=";
 
-bool lower_case_starts_with(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 // Code points that change how text is shown without being seen: bidirectional overrides and isolates,
 // line and paragraph separators, zero-width characters, the byte-order mark, C1 controls.
 bool is_invisible_or_control(std::uint32_t code_point) {
@@ -105,20 +95,30 @@ bool is_web_link(std::string_view url) {
 
 }  // namespace
 
+bool starts_with_ignoring_case(std::string_view text, std::string_view lower_case_prefix) {
+  if (text.size() < lower_case_prefix.size()) return false;
+  for (std::size_t i = 0; i < lower_case_prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower_case_prefix[i]) return false;
+  }
+  return true;
+}
+
 bool is_openable_link(std::string_view url) {
   if (url.size() > kMaxLinkLength || !has_only_plain_characters(url)) return false;
-  if (lower_case_starts_with(url, kStoreLink)) return is_application_id(url.substr(kStoreLink.size()));
-  if (lower_case_starts_with(url, "market:")) return false;
-  const std::size_t authority = lower_case_starts_with(url, "http://")    ? 7
-                                : lower_case_starts_with(url, "https://") ? 8
-                                                                          : 0;
+  if (starts_with_ignoring_case(url, kStoreLink)) return is_application_id(url.substr(kStoreLink.size()));
+  if (starts_with_ignoring_case(url, "market:")) return false;
+  const std::size_t authority = starts_with_ignoring_case(url, "http://")    ? 7
+                                : starts_with_ignoring_case(url, "https://") ? 8
+                                                                             : 0;
   // curl reads "https:///etc/passwd" as the host "etc"; a link without a host is no link.
   if (authority == 0 || url.size() == authority || url[authority] == '/') return false;
   return is_web_link(url);
 }
 
 std::string browser_link(std::string_view url) {
-  if (lower_case_starts_with(url, kStoreLink))
+  if (starts_with_ignoring_case(url, kStoreLink))
     return std::string(kStoreWebPage) + std::string(url.substr(kStoreLink.size()));
   return std::string(url);
 }

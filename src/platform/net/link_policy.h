@@ -16,6 +16,10 @@ inline constexpr std::size_t kMaxLinkLength = 2048;
 // separators), or longer than kMaxLinkLength.
 bool is_openable_link(std::string_view url);
 
+// True when `text` begins with `lower_case_prefix`, letters compared without regard to case (schemes
+// are case-insensitive).
+bool starts_with_ignoring_case(std::string_view text, std::string_view lower_case_prefix);
+
 // The address a desktop browser opens for `url`: a store link "market://details?id=X" becomes the
 // store's web page for X; other links stay as they are.
 std::string browser_link(std::string_view url);
