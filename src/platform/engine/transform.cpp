@@ -16,29 +16,60 @@ Transform* Transform::parent_transform() const {
   return p != nullptr ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-  const Transform* p = parent_transform();
-  return p != nullptr ? p->transform_point(local_position_) : local_position_;
+void Transform::set_local_position(Vec3 position) {
+  local_position_ = position;
+  invalidate();
 }
 
-Quat Transform::rotation() const {
-  const Transform* p = parent_transform();
-  return p != nullptr ? (p->rotation() * local_rotation_).normalized() : local_rotation_;
+void Transform::set_local_rotation(Quat rotation) {
+  local_rotation_ = rotation.normalized();
+  invalidate();
 }
 
-Vec3 Transform::lossy_scale() const {
-  const Transform* p = parent_transform();
-  return p != nullptr ? engine::scale(p->lossy_scale(), local_scale_) : local_scale_;
+void Transform::set_local_euler_angles(Vec3 degrees) {
+  local_rotation_ = Quat::euler(degrees);
+  invalidate();
+}
+
+void Transform::set_local_scale(Vec3 scale) {
+  local_scale_ = scale;
+  invalidate();
+}
+
+void Transform::refresh_world() const {
+  // The same arithmetic as deriving each value through the chain, so kept values equal fresh ones.
+  if (const Transform* p = parent_transform()) {
+    const WorldPlacement& up = p->world();
+    world_.position = up.position + up.rotation * engine::scale(up.scale, local_position_);
+    world_.rotation = (up.rotation * local_rotation_).normalized();
+    world_.scale = engine::scale(up.scale, local_scale_);
+  } else {
+    world_.position = local_position_;
+    world_.rotation = local_rotation_;
+    world_.scale = local_scale_;
+  }
+  ++world_.version;
+  stale_ = false;
+}
+
+void Transform::invalidate() {
+  if (stale_) return;
+  stale_ = true;
+  for (SlotId id : children_) {
+    if (GameObject* c = resolve_object(id)) c->transform().invalidate();
+  }
 }
 
 void Transform::set_position(Vec3 position) {
   const Transform* p = parent_transform();
   local_position_ = p != nullptr ? p->inverse_transform_point(position) : position;
+  invalidate();
 }
 
 void Transform::set_rotation(Quat rotation) {
   const Transform* p = parent_transform();
   local_rotation_ = (p != nullptr ? p->rotation().inverse() * rotation : rotation).normalized();
+  invalidate();
 }
 
 void Transform::set_position_and_rotation(Vec3 position, Quat rotation) {
@@ -53,7 +84,7 @@ void Transform::translate(Vec3 offset, Space space) {
 void Transform::rotate(Vec3 degrees, Space space) {
   const Quat turn = Quat::euler(degrees);
   if (space == Space::self) {
-    local_rotation_ = (local_rotation_ * turn).normalized();
+    set_local_rotation(local_rotation_ * turn);
   } else {
     set_rotation(turn * rotation());
   }
@@ -109,12 +140,13 @@ bool Transform::set_parent(GameObject* parent, bool keep_world) {
   }
   parent_ = parent != nullptr ? parent->slot() : SlotId{};
   if (parent != nullptr) parent->transform().children_.push_back(owner_);
+  invalidate();
   if (keep_world) {
     set_position_and_rotation(world_position, world_rotation);
     const Transform* p = parent_transform();
     const Vec3 ps = p != nullptr ? p->lossy_scale() : Vec3::one();
     auto div = [](float v, float d) { return d != 0.0f ? v / d : 0.0f; };
-    local_scale_ = {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)};
+    set_local_scale({div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)});
   }
   game_object().world().update_activity(game_object());
   return true;

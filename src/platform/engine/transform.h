@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, and the hierarchy links.
-// World values are derived from the chain of parents when asked for.
+// World values are derived from the chain of parents when first asked for and kept until this
+// transform or an ancestor is written: a write marks its subtree stale, a read of a stale transform
+// works its world values out again from its parent's (kept) ones.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,22 +23,22 @@ class Transform {
 
   // Local values, relative to the parent (or to the world for a root).
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 position) { local_position_ = position; }
+  void set_local_position(Vec3 position);
   Quat local_rotation() const { return local_rotation_; }
-  void set_local_rotation(Quat rotation) { local_rotation_ = rotation.normalized(); }
+  void set_local_rotation(Quat rotation);
   Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
-  void set_local_euler_angles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); }
+  void set_local_euler_angles(Vec3 degrees);
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 scale) { local_scale_ = scale; }
+  void set_local_scale(Vec3 scale);
 
   // World values.
-  Vec3 position() const;
+  Vec3 position() const { return world().position; }
   void set_position(Vec3 position);
-  Quat rotation() const;
+  Quat rotation() const { return world().rotation; }
   void set_rotation(Quat rotation);
   Vec3 euler_angles() const { return rotation().euler_angles(); }
   void set_euler_angles(Vec3 degrees) { set_rotation(Quat::euler(degrees)); }
-  Vec3 lossy_scale() const;
+  Vec3 lossy_scale() const { return world().scale; }
   void set_position_and_rotation(Vec3 position, Quat rotation);
 
   Vec3 forward() const { return rotation() * Vec3::forward(); }
@@ -70,8 +73,29 @@ class Transform {
   bool is_child_of(const GameObject& ancestor) const;
   std::size_t sibling_index() const;
 
+  // Changes whenever the world placement may have changed (this transform or an ancestor was written,
+  // or it was re-parented) since it was last read; equal values mean an unchanged placement, so a
+  // reader that mirrors the placement elsewhere can skip the work.
+  std::uint32_t world_version() const { return world().version; }
+
  private:
   friend class World;
+
+  struct WorldPlacement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::one();
+    std::uint32_t version = 0;
+  };
+
+  const WorldPlacement& world() const {
+    if (stale_) refresh_world();
+    return world_;
+  }
+  void refresh_world() const;
+  // Marks this transform and its subtree stale. A stale transform's subtree is stale already, so
+  // the walk stops there.
+  void invalidate();
 
   SlotId owner_;
   SlotId parent_;
@@ -79,6 +103,8 @@ class Transform {
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_ = Vec3::one();
+  mutable WorldPlacement world_;
+  mutable bool stale_ = true;
 };
 
 }  // namespace hm::engine

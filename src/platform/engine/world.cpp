@@ -358,8 +358,12 @@ void World::copy_subtree(const GameObject& source, GameObject* parent, RemapTabl
 }
 
 GameObject* World::clone(const GameObject& source, Vec3 position, Quat rotation, GameObject* parent) {
+  // The copy is placed before its components wake, so that their creation and enable callbacks
+  // (a level's navigation mesh, a body's first pose) see where it stands.
+  begin_batch();
   GameObject* copy = clone(source, parent);
   if (copy != nullptr) copy->transform().set_position_and_rotation(position, rotation);
+  end_batch();
   return copy;
 }
 
