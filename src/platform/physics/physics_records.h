@@ -70,6 +70,7 @@ struct BodyRecord {
   engine::Vec3 center_of_mass;    // in the object's rotated frame, world units, from the object origin
   engine::Vec3 written_position;  // what the last write-back put into the transform
   engine::Quat written_rotation;
+  std::uint32_t synced_version = 0;  // the transform's world version when Bullet last took its pose
   engine::Vec3 velocity_before_step;
   engine::Vec3 pending_move;
   bool has_pending_move = false;

@@ -1,8 +1,13 @@
 #include "platform/engine/game_object.h"
+#include "platform/engine/type_key.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
 
 namespace hm::physics {
 
@@ -17,13 +22,25 @@ void PhysicsWorld::deliver_contacts() {
 
 namespace {
 
+// Nearly every contact party is one of the four collider types: their keys answer before a full cast,
+// which was a large share of delivering the contacts of a crowded step.
+const Collider* as_collider(const engine::Component* component) {
+  if (component == nullptr) return nullptr;
+  const engine::TypeKey key = component->type_key();
+  if (key == engine::type_key_of<BoxCollider>() || key == engine::type_key_of<CapsuleCollider>() ||
+      key == engine::type_key_of<SphereCollider>() || key == engine::type_key_of<MeshCollider>()) {
+    return static_cast<const Collider*>(component);
+  }
+  return dynamic_cast<const Collider*>(component);
+}
+
 bool takes_calls(const engine::Component* component) {
   return component != nullptr && component->is_active_and_enabled() &&
          !component->game_object().is_being_destroyed();
 }
 
 bool is_trigger_component(const engine::Component* component) {
-  if (const auto* collider = dynamic_cast<const Collider*>(component)) return collider->is_trigger;
+  if (const Collider* collider = as_collider(component)) return collider->is_trigger;
   if (const auto* box = dynamic_cast<const BoxCollider2D*>(component)) return box->is_trigger;
   return false;
 }
@@ -82,7 +99,7 @@ engine::Contact PhysicsWorld::describe(const engine::SlotId party, const Contact
   const engine::Component* component = engine::resolve_component(party);
   contact.collider = engine::Handle<engine::Component>(component);
   if (component != nullptr) contact.object = component->object_handle();
-  if (const auto* collider = dynamic_cast<const Collider*>(component)) {
+  if (const Collider* collider = as_collider(component)) {
     if (const Rigidbody* body = collider->attached_rigidbody())
       contact.body = engine::Handle<engine::Component>(body);
   }
@@ -102,7 +119,7 @@ void PhysicsWorld::deliver_to(const engine::SlotId receiver, const ContactPair& 
   const engine::Contact contact = describe(receiver_is_a ? pair.b : pair.a, pair, !receiver_is_a);
   const engine::ObjectHandle own = component->object_handle();
   engine::ObjectHandle body_object;
-  if (const auto* collider = dynamic_cast<const Collider*>(component)) {
+  if (const Collider* collider = as_collider(component)) {
     if (const Rigidbody* body = collider->attached_rigidbody()) body_object = body->object_handle();
   }
   call_object(own, phase, pair.trigger, two_d, contact);

@@ -224,13 +224,22 @@ void PhysicsWorld::apply_body_settings(BodyRecord& record, const float step_seco
 
 void PhysicsWorld::sync_body(BodyRecord& record, const float step_seconds) {
   apply_body_settings(record, step_seconds);
-  if (record.shape_dirty || body_children_changed(record)) rebuild_body_shape(record);
+  const bool rebuilt = record.shape_dirty || body_children_changed(record);
+  if (rebuilt) rebuild_body_shape(record);
   btRigidBody& body = *record.body;
   engine::Transform& t = record.rigidbody->transform();
   if (record.kinematic && record.has_pending_move) {
     t.set_position(record.pending_move);
     record.has_pending_move = false;
   }
+  // Nothing wrote the transform since Bullet took its pose, and the shape kept its centre of mass:
+  // Bullet already holds this pose and its box.
+  const std::uint32_t version = t.world_version();
+  if (!rebuilt && version == record.synced_version) {
+    record.velocity_before_step = to_vec3(body.getLinearVelocity());
+    return;
+  }
+  record.synced_version = version;
   const engine::Vec3 position = t.position();
   const engine::Quat rotation = t.rotation();
   if ((!record.kinematic && position == record.written_position && rotation == record.written_rotation) ||
