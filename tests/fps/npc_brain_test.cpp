@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "fps/combat_fixture.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_surface.h"
@@ -93,6 +97,36 @@ TEST_F(NpcBehaviour, FrozenRunSpeedHoldsTheChaseInPlaceUntilReleased) {
   zombie.SetRunSpeed(1.0f);
   run(2.0f);
   EXPECT_GT(zombie.transform().position().z, -5.0f);
+}
+
+// A crowd that notices the player together plans together once; after that each NPC keeps its own
+// re-planning period, and the turns are spread so that no frame plans more than its share.
+TEST_F(NpcBehaviour, ACrowdChasingTogetherReplansInDifferentFramesEachAtItsOwnPeriod) {
+  constexpr int kCrowd = 40;
+  constexpr float kPeriod = 0.25f;  // seconds between two plans of one chasing NPC
+  make_player({0.0f, 0.0f, 3.0f});
+  for (int i = 0; i < kCrowd; ++i) {
+    // Out of reach for good: they never arrive, so every one of them keeps chasing.
+    make_walker({static_cast<float>(i % 10) - 4.5f, 0.0f, -6.0f - static_cast<float>(i / 10)}).attack_range =
+        -1.0f;
+  }
+  const navigation::NavMesh& mesh =
+      *hm::test::component<navigation::NavMeshSurface>(*world.find("Level")).mesh();
+  world.step(kFrame);  // every NPC notices the player and plans at once
+  const std::uint64_t after_first = mesh.searches();
+  EXPECT_EQ(after_first, static_cast<std::uint64_t>(kCrowd));
+
+  const int frames = 120;
+  const float share = kCrowd * kFrame / kPeriod;  // plans per frame on average
+  std::uint64_t busiest = 0;
+  for (int f = 0; f < frames; ++f) {
+    const std::uint64_t before = mesh.searches();
+    world.step(kFrame);
+    busiest = std::max(busiest, mesh.searches() - before);
+  }
+  EXPECT_LE(static_cast<float>(busiest), std::ceil(share) + 1.0f);
+  const float expected_total = kCrowd * frames * kFrame / kPeriod;
+  EXPECT_NEAR(static_cast<float>(mesh.searches() - after_first), expected_total, kCrowd);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/fps/npc_brain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/animation/animator.h"
 #include "platform/engine/game_object.h"
@@ -31,6 +32,7 @@ void NpcBrain::start() {
   home_ = transform().position();
   next_wander_time_ = world().clock().time() + idle_seconds;
   find_player();
+  repath_phase_ = navigation::NavigationSystem::of(world()).stagger_phase() * kRepathSeconds;
   // The brain owns the agent's pace from here on: at rest until it has somewhere to go.
   set_speed(0.0f);
 }
@@ -176,7 +178,10 @@ void NpcBrain::travel_to(const engine::Vec3 point, const float speed, const floa
   if (walker == nullptr || !walker->is_active_and_enabled()) return;
   if (walker->is_stopped()) walker->set_is_stopped(false);
   if (now < next_repath_time_) return;
-  next_repath_time_ = now + kRepathSeconds;
+  // The next turn on this NPC's own beat: a crowd that set out together keeps re-planning in
+  // different frames.
+  next_repath_time_ =
+      repath_phase_ + (std::floor((now - repath_phase_) / kRepathSeconds) + 1.0f) * kRepathSeconds;
   walker->set_destination(point);
 }
 

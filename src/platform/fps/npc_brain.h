@@ -88,6 +88,7 @@ class NpcBrain : public engine::Component {
   float next_wander_time_ = 0.0f;  // game seconds
   float next_attack_time_ = 0.0f;  // game seconds
   float next_repath_time_ = 0.0f;  // game seconds
+  float repath_phase_ = 0.0f;      // game seconds into each re-planning period this NPC takes its turn
   engine::Vec3 last_destination_;
   int written_anim_state_ = -1;
 };

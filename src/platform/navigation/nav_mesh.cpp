@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstring>
 #include <type_traits>
 
 namespace hm::navigation {
@@ -46,6 +47,15 @@ std::unique_ptr<NavMesh> NavMesh::from_tile_data(unsigned char* data, int size) 
   return std::unique_ptr<NavMesh>(new NavMesh(mesh, query));
 }
 
+std::unique_ptr<NavMesh> NavMesh::copy() const {
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+  if (tile == nullptr || tile->data == nullptr || tile->dataSize <= 0) return nullptr;
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<std::size_t>(tile->dataSize), DT_ALLOC_PERM));
+  if (data == nullptr) return nullptr;
+  std::memcpy(data, tile->data, static_cast<std::size_t>(tile->dataSize));
+  return from_tile_data(data, tile->dataSize);
+}
+
 NavMesh::~NavMesh() {
   dtFreeNavMeshQuery(query_);
   dtFreeNavMesh(mesh_);
@@ -65,6 +75,7 @@ std::optional<NavPoint> NavMesh::nearest(engine::Vec3 point, engine::Vec3 half_e
 
 bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 end_half_extents, int area_mask,
                         NavPath& path) const {
+  ++searches_;
   path.clear();
   const std::optional<NavPoint> goal = nearest(end, end_half_extents, area_mask);
   if (!goal) return false;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,10 @@ class NavMesh {
   NavMesh& operator=(const NavMesh&) = delete;
   ~NavMesh();
 
+  // A mesh of its own with the same tile: what a build from the same geometry would give, at the
+  // cost of a copy.
+  std::unique_ptr<NavMesh> copy() const;
+
   // The nearest mesh point inside the box of `half_extents` (metres, per axis) around `point`,
   // on a polygon whose area is in `area_mask`.
   std::optional<NavPoint> nearest(engine::Vec3 point, engine::Vec3 half_extents, int area_mask) const;
@@ -40,6 +45,8 @@ class NavMesh {
   std::optional<NavPoint> move_along_surface(const NavPoint& from, engine::Vec3 to, int area_mask) const;
 
   int polygon_count() const;
+  // How many paths find_path has planned on this mesh: re-planning shows in it.
+  std::uint64_t searches() const { return searches_; }
 
  private:
   static constexpr std::size_t kMaxPathPolygons = 256;
@@ -53,6 +60,7 @@ class NavMesh {
   mutable std::array<NavPolyRef, kMaxPathPolygons> path_polygons_{};
   mutable std::array<NavPolyRef, kMaxVisited> visited_{};
   mutable std::array<float, NavPath::kMaxCorners * 3> straight_{};
+  mutable std::uint64_t searches_ = 0;
 };
 
 }  // namespace hm::navigation

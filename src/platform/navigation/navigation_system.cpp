@@ -21,6 +21,16 @@ NavMeshId NavigationSystem::add(const NavMesh& mesh) {
   return {static_cast<std::uint32_t>(index), slots_[index].generation};
 }
 
+float NavigationSystem::stagger_phase() {
+  // The bits of the count mirrored behind the binary point: each new value halves the widest gap.
+  std::uint32_t n = staggered_++;
+  float phase = 0.0f;
+  for (float bit = 0.5f; n != 0; n >>= 1, bit *= 0.5f) {
+    if ((n & 1u) != 0) phase += bit;
+  }
+  return phase;
+}
+
 void NavigationSystem::remove(NavMeshId id) {
   if (find(id) == nullptr) return;
   Slot& slot = slots_[id.index];

@@ -10,6 +10,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/world_system.h"
 #include "platform/navigation/nav_area.h"
+#include "platform/navigation/nav_bake_cache.h"
 #include "platform/navigation/nav_mesh_hit.h"
 #include "platform/navigation/nav_point.h"
 
@@ -53,6 +54,14 @@ class NavigationSystem : public engine::WorldSystem {
   // The nearest point over all meshes inside the box of `half_extents` (metres, per axis).
   std::optional<NavPlacement> nearest(engine::Vec3 point, engine::Vec3 half_extents, int area_mask) const;
 
+  // A fraction in [0, 1) for each caller in turn, spread evenly however many are taken (0, 1/2, 1/4,
+  // 3/4, 1/8...). Agents that re-plan on a fixed period offset their turns by it, so that a crowd
+  // started together spreads its path searches over the frames of the period.
+  float stagger_phase();
+
+  // Meshes built ahead for level copies (see NavMeshSurface::bake_ahead).
+  NavBakeCache& bakes() { return bakes_; }
+
  private:
   struct Slot {
     const NavMesh* mesh = nullptr;
@@ -61,6 +70,8 @@ class NavigationSystem : public engine::WorldSystem {
 
   std::vector<Slot> slots_;
   std::size_t live_count_ = 0;
+  std::uint32_t staggered_ = 0;
+  NavBakeCache bakes_;
 };
 
 }  // namespace hm::navigation
