@@ -10,6 +10,7 @@
 #include "platform/app/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/navigation/nav_mesh_surface.h"
 #include "platform/net/open_url_hook.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/slider.h"
@@ -68,6 +69,20 @@ constexpr float kOtherReticleScale = 0.78f;
 
 void GamePlayHud::awake() {
   CheckEnvironmentToLoad();
+  BakeLaterLevelsAhead();
+}
+
+// The navigation meshes of the levels this scene goes on to after the first are built now, while it
+// loads, so that a level swap later on does not build one in its frame.
+void GamePlayHud::BakeLaterLevelsAhead() const {
+  const int first = PlayerPrefLevelControllers::GetCurrentLevel();
+  if (first < 0) return;
+  for (int level = first; next_chapter_scene(level) == nullptr; ++level) {
+    const auto next = static_cast<std::size_t>(level + 1);
+    if (next >= Levels.size()) return;
+    if (const engine::GameObject* source = Levels[next].get())
+      navigation::NavMeshSurface::bake_ahead(*source);
+  }
 }
 
 void GamePlayHud::start() {

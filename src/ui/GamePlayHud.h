@@ -113,6 +113,7 @@ class GamePlayHud : public engine::Component, public fps::HudHook {
   static constexpr const char* kNotEnoughCoins = "You Don't Have enough Coins! Click on 'NO!' ";
 
  private:
+  void BakeLaterLevelsAhead() const;
   void RestoreOwnedWeapons() const;
   engine::Sequence Wasted();  // hides `wasted` 2 seconds of game time after a failure
 };

@@ -10,6 +10,8 @@ struct NavBuildSettings {
   float agent_height = 2.0f;  // metres of headroom an agent needs
   float agent_max_climb = 0.4f;   // the highest step an agent walks up, metres
   float agent_max_slope = 45.0f;  // the steepest walkable surface, degrees
+
+  bool operator==(const NavBuildSettings&) const = default;
 };
 
 }  // namespace hm::navigation

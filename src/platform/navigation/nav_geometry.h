@@ -21,6 +21,7 @@ class NavGeometry {
   int vertex_count() const { return static_cast<int>(vertices_.size() / 3); }
   int triangle_count() const { return static_cast<int>(areas_.size()); }
   bool empty() const { return areas_.empty(); }
+  bool operator==(const NavGeometry&) const = default;
 
  private:
   void add_quad(int base, int a, int b, int c, int d, std::uint8_t area);

@@ -32,10 +32,19 @@ class NavMeshSurface : public engine::Component {
   // False, with an error line, when nothing walkable could be built; the old mesh is then dropped.
   bool rebuild();
 
+  // Builds ahead the meshes of the surfaces in `level_template` as a copy of it cloned at the origin
+  // with no turn will place them (the way a chapter places its levels), into the world's
+  // NavigationSystem. Such a copy's surfaces then take their mesh from there instead of building it
+  // in the frame the copy is made. Costs the builds now: call it while a chapter loads.
+  static void bake_ahead(const engine::GameObject& level_template);
+
   const NavMesh* mesh() const { return mesh_.get(); }
   NavMeshId mesh_id() const { return id_; }
 
  private:
+  NavBuildSettings settings() const {
+    return {cell_size, cell_height, agent_radius, agent_height, agent_max_climb, agent_max_slope};
+  }
   bool build();
   void register_mesh();
   void unregister_mesh();
