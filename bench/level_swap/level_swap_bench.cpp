@@ -1,7 +1,8 @@
 // Replacing a level as a chapter does on a win: cloning the next level template at the origin (its
-// components start, its navigation mesh is built) and destroying the one before it (its mesh goes
-// with it). Measured for the level with the most objects over every chapter scene of assets/, and
-// for the bot's fixture chapter. Goal: one 60 Hz frame, 16.7 ms, for the largest level.
+// components start, its navigation mesh is taken from the bake the chapter's load made) and
+// destroying the one before it (its mesh goes with it). Measured for the level with the most objects
+// over every chapter scene of assets/, and for the bot's fixture chapter. Goal: one 60 Hz frame,
+// 16.7 ms, for the largest level, and at most 5 M instructions for the swap in all.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_catalog.h"
 #include "platform/engine/world.h"
+#include "platform/navigation/nav_mesh_surface.h"
 #include "ui/GamePlayHud.h"
 
 namespace hm::app_main {
@@ -81,6 +83,8 @@ void replace_level(benchmark::State& state, const std::string& root,
     return;
   }
   engine::World& world = chapter.world();
+  // As the chapter's load does for the levels after its first.
+  navigation::NavMeshSurface::bake_ahead(*level);
   engine::GameObject* current = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
   for (auto _ : state) {
     engine::GameObject* next = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
@@ -90,8 +94,57 @@ void replace_level(benchmark::State& state, const std::string& root,
   state.SetLabel(name);
 }
 
+// The swap as a player meets it: the replacement and the two frames that follow it (at 60 frames a
+// second, at least one physics step, in which the new colliders join), against the same two frames
+// of the level standing. The swap's own cost is the difference of the two.
+[[gnu::noinline]] void swap_and_play(engine::World& world, const engine::GameObject& level,
+                                     engine::GameObject*& current) {
+  engine::GameObject* next = world.clone(level, engine::Vec3::zero(), engine::Quat::identity());
+  world.destroy_now(*current);
+  current = next;
+  world.step(1.0f / 60.0f);
+  world.step(1.0f / 60.0f);
+}
+
+[[gnu::noinline]] void play(engine::World& world) {
+  world.step(1.0f / 60.0f);
+  world.step(1.0f / 60.0f);
+}
+
+void replace_level_and_play(benchmark::State& state, const std::string& root,
+                            const engine::SceneCatalog::Scene scene, const bool swap) {
+  engine::Log::set_stderr_enabled(false);
+  engine::AssetCache::instance().set_root(root);
+  Chapter chapter(scene);
+  std::string name;
+  const engine::GameObject* level = chapter.largest_level(name);
+  if (level == nullptr) {
+    state.SkipWithError(("no level templates in " + scene.path).c_str());
+    return;
+  }
+  engine::World& world = chapter.world();
+  // As the chapter's load does for the levels after its first.
+  navigation::NavMeshSurface::bake_ahead(*level);
+  engine::GameObject* current = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
+  for (int i = 0; i < 10; ++i) play(world);
+  for (auto _ : state) {
+    if (swap) {
+      swap_and_play(world, *level, current);
+    } else {
+      play(world);
+    }
+  }
+  state.SetLabel(name);
+}
+
 void add(const std::string& root, const engine::SceneCatalog::Scene& scene) {
   benchmark::RegisterBenchmark(("ReplaceLargestLevel/" + scene.name).c_str(), replace_level, root, scene)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("ReplaceLargestLevelAndPlayTwoFrames/" + scene.name).c_str(),
+                               replace_level_and_play, root, scene, true)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("PlayTwoFramesOfLargestLevel/" + scene.name).c_str(), replace_level_and_play,
+                               root, scene, false)
       ->Unit(benchmark::kMillisecond);
 }
 

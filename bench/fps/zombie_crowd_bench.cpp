@@ -1,0 +1,118 @@
+// A crowd of the shipped zombie (templates/zombie.json: brain, agent, animated model and six kinematic
+// body parts) chasing a player who walks a circle on a 60 x 60 navigable floor: the whole frame, as
+// the game runs it. Target: 100 zombies in at most 1.0 M instructions a frame, and a steady frame
+// allocates nothing (an allocation fails the benchmark).
+//
+// Instructions: `instructions` is reported where the processor's counter can be read (Linux perf
+// events); elsewhere run it under callgrind, which counts only steady_frame (see docs/performance.md).
+// `plans` is the mean number of path searches a frame and `busiest_plans` the most in one frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "allocation_counter.h"
+#include "instruction_counter.h"
+#include "platform/animation/animation_types.h"
+#include "platform/audio/audio_types.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/template_library.h"
+#include "platform/engine/world.h"
+#include "platform/fps/fps_types.h"
+#include "platform/fps/npc_brain.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_mesh_surface.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/navigation/navigation_types.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
+
+namespace hm::fps {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void register_types() {
+  engine::Registry& registry = engine::Registry::instance();
+  physics::register_physics_types(registry);
+  navigation::register_navigation_types(registry);
+  animation::register_animation_types(registry);
+  audio::register_audio_types(registry);
+  register_fps_types(registry);
+}
+
+// The measured frame, kept out of line so that callgrind can count it alone
+// (--toggle-collect='*steady_frame*').
+[[gnu::noinline]] void steady_frame(engine::World& world, engine::GameObject& player, float& angle) {
+  angle += kFrame * 0.5f;
+  player.transform().set_position({std::cos(angle) * 12.0f, 0.0f, std::sin(angle) * 12.0f});
+  world.step(kFrame);
+}
+
+void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
+  register_types();
+  engine::Log::set_stderr_enabled(false);
+  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+  engine::World world;
+  world.add_system<physics::PhysicsSystem>();
+  world.add_system<navigation::NavigationSystem>();
+  std::string why;
+  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
+  if (zombie == nullptr) {
+    state.SkipWithError(("templates/zombie.json did not load: " + why).c_str());
+    return;
+  }
+  world.begin_batch();
+  auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
+  floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, navigation::kDefaultArea, false});
+  engine::GameObject& player = world.create_object("Player");
+  player.set_tag("Player");
+  world.end_batch();
+  const auto count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    const engine::Vec3 at{static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f,
+                          static_cast<float>(i / 10) * 2.0f - 9.0f};
+    engine::GameObject* copy = world.clone(*zombie, at, engine::Quat::identity());
+    auto* brain = copy != nullptr ? copy->get_component<NpcBrain>() : nullptr;
+    if (brain == nullptr) {
+      state.SkipWithError("a copy of the zombie has no NpcBrain");
+      return;
+    }
+    brain->sight_range = 100.0f;  // the whole crowd chases from the first frame
+    brain->give_up_range = 200.0f;
+  }
+  float angle = 0.0f;
+  for (int i = 0; i < 600; ++i) steady_frame(world, player, angle);  // caught up, chasing and striking
+
+  const navigation::NavMesh* mesh = floor.mesh();
+  std::uint64_t plans = 0;
+  std::uint64_t busiest = 0;
+  std::int64_t frames = 0;
+  bench::InstructionCounter instructions;
+  bench::AllocationCount allocations(state);
+  for (auto _ : state) {
+    const std::uint64_t before = mesh != nullptr ? mesh->searches() : 0;
+    instructions.start();
+    steady_frame(world, player, angle);
+    instructions.stop();
+    const std::uint64_t planned = (mesh != nullptr ? mesh->searches() : 0) - before;
+    plans += planned;
+    busiest = std::max(busiest, planned);
+    ++frames;
+  }
+  allocations.report();
+  instructions.report(state, frames);
+  state.counters["plans"] =
+      static_cast<double>(plans) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+  state.counters["busiest_plans"] = static_cast<double>(busiest);
+}
+BENCHMARK(BM_ShippedZombieCrowdFrame)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hm::fps
