@@ -11,6 +11,7 @@
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
+#include "support/require.h"
 
 namespace hm::navigation {
 namespace {
@@ -32,9 +33,10 @@ struct LevelTemplate {
   LevelTemplate(const LevelTemplate&) = delete;
   LevelTemplate& operator=(const LevelTemplate&) = delete;
 
-  const NavMeshSurface& copy_at(Vec3 at) {
-    engine::GameObject* copy = world.clone(root, at, engine::Quat::identity());
-    return *copy->get_component_in_children<NavMeshSurface>();
+  // The mesh of a copy of the level cloned at `at`.
+  const NavMesh& mesh_of_copy_at(Vec3 at) {
+    const engine::GameObject& copy = hm::test::require(world.clone(root, at, engine::Quat::identity()));
+    return hm::test::require(hm::test::require(copy.get_component_in_children<NavMeshSurface>()).mesh());
   }
 
   engine::World world;
@@ -72,8 +74,7 @@ TEST(NavBake, ACopyAtTheOriginTakesTheBakedMeshAndAnyOtherCopyBuildsItsOwn) {
     NavMeshSurface::bake_ahead(level.root);
     EXPECT_EQ(level.system.bakes().size(), 1u);
     c.after_bake(*level.surface);
-    const NavMeshSurface& copy = level.copy_at(c.at);
-    ASSERT_NE(copy.mesh(), nullptr);
+    EXPECT_GT(level.mesh_of_copy_at(c.at).polygon_count(), 0);
     EXPECT_EQ(level.system.bakes().taken(), c.takes_baked ? 1u : 0u);
   }
 }
@@ -87,13 +88,13 @@ TEST(NavBake, TheBakedMeshPlansWhatABuildInTheSwapWouldPlan) {
     NavMeshSurface::bake_ahead(baked.root);
     NavMeshSurface::bake_ahead(baked.root);  // a second bake of the same level keeps the first
     EXPECT_EQ(baked.system.bakes().size(), 1u);
-    const NavMesh& mesh = *baked.copy_at({}).mesh();
+    const NavMesh& mesh = baked.mesh_of_copy_at({});
     ASSERT_EQ(baked.system.bakes().taken(), 1u);
     baked_polygons = mesh.polygon_count();
     from_bake = path_across(mesh);
   }
   LevelTemplate built;
-  const NavMesh& mesh = *built.copy_at({}).mesh();
+  const NavMesh& mesh = built.mesh_of_copy_at({});
   ASSERT_EQ(built.system.bakes().taken(), 0u);
   EXPECT_EQ(mesh.polygon_count(), baked_polygons);
   const NavPath from_build = path_across(mesh);
