@@ -134,11 +134,13 @@ def hud_objects(chapter_scene):
         obj("trackpad", name="Trackpad", parent="canvas", active=False, components=[
             rect((1, 0), (1, 0), (180, 120), (-40, 160)), image((1, 1, 1, 0.15), False)]),
     ]
-    # The dialogue window at the bottom of the screen.
+    # The dialogue window at the bottom of the screen. The panel stays on screen for the whole level,
+    # so its typewriter must not slow the game: enabled again with the HUD after a cutscene, it would
+    # hold the game at a fiftieth of its speed until the level ends.
     out += [
         obj("chat", name="ChatPanel", parent="canvas", components=[
             rect((0.5, 0), (0.5, 0), (1000, 120), (0, 24)), image((0.02, 0.04, 0.03, 0.78), False),
-            comp("TypewritterEffectNew", panel=ref("chat"), m_characterInterval=0.03)]),
+            comp("TypewritterEffectNew", panel=ref("chat"), m_characterInterval=0.03, timeScaleFlag=False)]),
         obj("chatText", name="Line", parent="chat", components=[
             stretch(), text("", 26, (0.95, 0.95, 0.88, 1), 3)]),
     ]
