@@ -16,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "progress/player_pref_level_controllers.h"
 
 namespace hm::game {
 namespace {
@@ -169,6 +170,8 @@ void LocationDamage::play_head_shot() {
   fps::WorldSound::play_clip_at_position(headShot, transform().position(), kHeadShotVolume,
                                          kHeadShotSpatialBlend, kHeadShotPitch, kHeadShotMinDistance,
                                          kHeadShotMaxDistance);
+  // The statistic the HUD and the menu show: without it the stored head-shot count never moved.
+  PlayerPrefLevelControllers::IncreaseHeadShots();
   // Drawn for every head shot, so a chance of 0 still starts bullet time on a draw of exactly 0.
   const float draw = world().random().value();
   if (sloMoKillChance >= draw) {

@@ -218,6 +218,9 @@ int PlayerPrefLevelControllers::GetHeadShots() {
 void PlayerPrefLevelControllers::SetHeadShots(int headShots) {
   write(kHeadShots, headShots);
 }
+void PlayerPrefLevelControllers::IncreaseHeadShots() {
+  SetHeadShots(saturating_add(GetHeadShots(), 1));
+}
 int PlayerPrefLevelControllers::GetHeadShotsStoryMode() {
   return read(kHeadShotsStoryMode);
 }

@@ -59,6 +59,7 @@ class PlayerPrefLevelControllers {
   static void IncreaseTotalKills();
   static int GetHeadShots();  // "HeadShots", default 0
   static void SetHeadShots(int headShots);
+  static void IncreaseHeadShots();
   static int GetHeadShotsStoryMode();  // "HeadShotsStoryMode", default 0
   static void SetHeadShotsStoryMode(int headShots);
   static int GetTotalKillsStoryMode();  // "TotalKillsStoryMode", default 0

@@ -1,6 +1,7 @@
 // Body-part damage: the player's hits are scaled, push, break a limb once and start a hit reaction;
-// other hits pass through unscaled; close killing head hits are head shots with their sound and a
-// chance of bullet time; parts without a brain drop the hit; living parts stop colliding with corpses.
+// other hits pass through unscaled; close killing head hits are head shots with their sound, the stored
+// count and a chance of bullet time; parts without a brain drop the hit; living parts stop colliding with
+// corpses.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_brain.h"
 #include "platform/physics/box_collider.h"
+#include "progress/player_pref_level_controllers.h"
 
 namespace hm::game {
 namespace {
@@ -198,9 +200,12 @@ TEST_F(HeadShot, OnlyAKillingNonExplosiveHitFromCloserThanFifteenUnitsIsAHeadSho
     SCOPED_TRACE(c.hit);
     const TestNpc npc = make_head();
     const std::size_t before = sounds_of(clip).size();
+    const int stored_before = PlayerPrefLevelControllers::GetHeadShots();
     shoot(*npc.part, c.damage, c.distance, c.is_explosion);
     EXPECT_EQ(sounds_of(clip).size() - before, c.head_shot ? 1u : 0u);
     EXPECT_EQ(npc.part->headShotState, c.head_shot);
+    EXPECT_EQ(PlayerPrefLevelControllers::GetHeadShots() - stored_before, c.head_shot ? 1 : 0)
+        << "the stored head-shot count";
   }
 }
 
@@ -210,6 +215,7 @@ TEST_F(HeadShot, TheSoundPlaysFlatAndLoudAtTheHeadOncePerEnable) {
   shoot(*npc.part, 40.0f);
   const std::vector<const audio::AudioSource*> sounds = sounds_of(clip);
   ASSERT_EQ(sounds.size(), 1u) << "a second lethal hit plays nothing more";
+  EXPECT_EQ(PlayerPrefLevelControllers::GetHeadShots(), 1) << "and counts nothing more";
   EXPECT_FLOAT_EQ(sounds[0]->volume, 0.6f);
   EXPECT_FLOAT_EQ(sounds[0]->spatial_blend, 0.0f);
   EXPECT_FLOAT_EQ(sounds[0]->pitch, 1.0f);
