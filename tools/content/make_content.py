@@ -201,16 +201,26 @@ def zombie_count(plan):
     return len(plan["zombies"]) + (1 if plan["tutorial"] else 0)
 
 
+# How far along x a level with its own place stands from the chapter environment's (100 x 100) ground.
+OWN_PLACE_SHIFT = 200
+
+
 def level_holder(plan, parent):
     """The level as the chapter scene keeps it: controller, start point, content, cutscene, and the
     tutorial pieces that name the HUD."""
     n = plan["n"]
     hid = f"level{n:02d}"
     x, z, yaw = plan["start"]
+    # A level that brings its own place stands beside the chapter's environment, which stays in the
+    # scene when the level before it hands over: on top of it, the two sets of walls and scenery would
+    # cross and the zombies could not be reached.
+    shift = [OWN_PLACE_SHIFT, 0, 0] if n in world.OWN_PLACES else None
+    x += shift[0] if shift else 0
     out = [obj(hid, name=f"Level_{n:02d}", parent=parent,
                components=[comp("LevelController", **controller_fields(plan, hid))]),
            obj(f"{hid}_start", name="Start", parent=hid, position=[x, 0, z], rotation=[0, yaw, 0]),
-           obj(f"{hid}_content", name="Content", parent=hid, template=f"levels/level_{n:02d}.json")]
+           obj(f"{hid}_content", name="Content", parent=hid, position=shift,
+               template=f"levels/level_{n:02d}.json")]
     if plan["cutscene"]:
         out.append(obj(f"{hid}_cutscene", name="Cutscene", parent=hid, active=False))
         for i, (fx, fz) in enumerate([(-3, 6), (2, 8), (5, 5), (-6, 10), (0, 12)]):
