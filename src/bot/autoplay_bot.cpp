@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 
 #include "bot/aim.h"
 #include "bot/button_choice.h"
@@ -31,6 +32,10 @@ constexpr int kLowAmmo = 10;                 // rounds over all guns
 constexpr double kShopInterval = 30.0;       // real seconds between shop visits
 constexpr double kEndThemeSeconds = 1.0;     // real seconds at the end theme's time scale
 constexpr float kEndThemeScale = 0.2f;
+constexpr float kBelowReach = 4.0f;      // metres below the feet where no area is walked to
+constexpr float kFiringRange = 25.0f;    // metres: farther off a gun misses more than it hits
+constexpr double kRetrySeconds = 20.0;   // real seconds before a zombie or area given up is tried again
+constexpr double kBackOffSeconds = 1.0;  // real seconds of stepping away from what it is stuck on
 
 // The chapter whose levels hold `level`: first levels 0, 7, 9 and 12.
 int chapter_of(const int level) {
@@ -110,7 +115,8 @@ void AutoplayBot::think(engine::World& world, const double frame_seconds) {
     fail("out of time: nothing to play or press in the scene '" + world.active_scene_name() + "'" +
          (last_problem_.empty() ? std::string() : " (" + last_problem_ + ")"));
   } else if (level_ >= 0 && real_time_ - level_real_start_ > settings_.level_seconds) {
-    fail("out of time" + (last_problem_.empty() ? std::string() : " (last trouble: " + last_problem_ + ")"));
+    fail("out of time" + (last_problem_.empty() ? std::string() : " (last trouble: " + last_problem_ + ")") +
+         zombies_left());
   }
   saw_no_enemies_ = view_.enemies.empty();
   // The destination, or the area last walked into when the level ends there: its final point.
@@ -189,6 +195,9 @@ void AutoplayBot::begin_level(const engine::World& world, const int level) {
   pressed_level_complete_ = false;
   pressed_chat_ = false;
   done_.clear();
+  given_up_.clear();
+  backing_off_until_ = -1.0;
+  back_off_count_ = 0;
   last_area_.reset();
   goal_ = {};
   path_.reset();
@@ -219,6 +228,14 @@ std::string AutoplayBot::end_condition() const {
   if (was_near_destination_) return "final-point";
   if (pressed_chat_) return "dialogue";
   return "objective";
+}
+
+// Where the zombies still standing are, for a level that ran out of time.
+std::string AutoplayBot::zombies_left() const {
+  if (view_.enemies.empty()) return {};
+  std::string text = "; zombies left: " + std::to_string(view_.enemies.size()) + ", at";
+  for (const SeenEnemy& enemy : view_.enemies) text += " " + where(enemy.body);
+  return text;
 }
 
 void AutoplayBot::fail(const std::string& reason) {
@@ -378,6 +395,10 @@ void AutoplayBot::play_level(const engine::World& world) {
     hands_.turn({0.3f, 0.0f});  // look round for what comes
     return;
   }
+  if (real_time_ < backing_off_until_) {
+    hands_.walk({back_off_count_ % 2 == 0 ? 0.8f : -0.8f, -0.6f});
+    return;
+  }
   go_to(world, goal);
 }
 
@@ -423,7 +444,9 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
     return;
   }
   const SeenWeapon& weapon = view_.weapon;
-  const bool in_reach = !weapon.melee || distance <= weapon.range * 0.9f;
+  // Rounds are few: a gun fires only from where it hits, a melee weapon only within its reach.
+  const float reach = weapon.melee ? weapon.range * 0.9f : std::min(kFiringRange, weapon.range);
+  const bool in_reach = distance <= reach;
   const float tolerance = std::max(0.4f, 0.7f * angular_radius(enemy.head_radius, distance));
   const bool ready = !view_.switching_weapon && !weapon.reloading && (weapon.melee || weapon.clip > 0);
   // Pull and let go on alternate frames: a semi-automatic fires once per pull.
@@ -434,7 +457,7 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
     trigger_pulled_ = false;
   }
 
-  if (weapon.melee && !in_reach) {
+  if (!in_reach) {
     const Goal chase{GoalKind::enemy, enemy.id, enemy.body};
     go_to(world, chase);
     hands_.turn(look_stick(error));
@@ -458,7 +481,9 @@ void AutoplayBot::handle_weapon() {
 }
 
 bool AutoplayBot::tried(const engine::SlotId id) const {
-  return std::find(done_.begin(), done_.end(), id) != done_.end();
+  if (std::find(done_.begin(), done_.end(), id) != done_.end()) return true;
+  return std::any_of(given_up_.begin(), given_up_.end(),
+                     [&](const GivenUp& g) { return g.id == id && real_time_ < g.until; });
 }
 
 AutoplayBot::Goal AutoplayBot::choose_goal() const {
@@ -466,6 +491,8 @@ AutoplayBot::Goal AutoplayBot::choose_goal() const {
                            float& best_d) {
     for (const SeenPlace& place : places) {
       if (tried(place.id)) continue;
+      // An area far below the ground (the catcher under the level) is not a place to walk to.
+      if (kind == GoalKind::trigger && place.position.y < view_.feet.y - kBelowReach) continue;
       if (kind == GoalKind::trigger && view_.destination &&
           engine::distance(place.position, view_.destination->position) < 1.5f) {
         continue;  // the destination's own area: last
@@ -547,6 +574,9 @@ void AutoplayBot::go_to(const engine::World& world, const Goal& goal) {
       if (jumps_for_goal_ < 2) {
         ++jumps_for_goal_;
         hands_.tap(GamepadButton::south);
+        // Step back and aside, to the left and the right by turns, then plan again from there.
+        backing_off_until_ = real_time_ + kBackOffSeconds;
+        ++back_off_count_;
         path_.reset();
       } else {
         give_up_on(goal, "stuck at " + where(view_.feet) + " on the way to " + name);
@@ -559,14 +589,22 @@ void AutoplayBot::walk_towards(const engine::Vec3 point, const bool run) {
   const AimError error = aim_error(view_.eye, view_.look, {point.x, view_.eye.y, point.z});
   // Turn onto the corner and keep the view level, so the next corner stays in front.
   hands_.turn(look_stick(AimError{error.yaw, error.pitch}));
+  // The stick leans towards the corner whichever way the view points, as a player strafes round a
+  // post while watching a zombie: walking only forward while the aim turned elsewhere pressed the bot
+  // into the post.
   const float off = std::fabs(error.yaw);
-  const float forward = off < 30.0f ? 1.0f : (off < 70.0f ? 0.4f : 0.0f);
-  hands_.walk({0.0f, forward});
-  if (run && forward >= 1.0f) hands_.hold_run();
+  const float radians = error.yaw * std::numbers::pi_v<float> / 180.0f;
+  hands_.walk({std::sin(radians), std::cos(radians)});
+  if (run && off < 30.0f) hands_.hold_run();
 }
 
 void AutoplayBot::give_up_on(const Goal& goal, const std::string& problem) {
-  done_.push_back(goal.id);
+  // A thing that would not be used stays given up; a zombie or an area may be reached from elsewhere.
+  if (goal.kind == GoalKind::usable) {
+    done_.push_back(goal.id);
+  } else {
+    given_up_.push_back({goal.id, real_time_ + kRetrySeconds});
+  }
   last_problem_ = problem;
   path_.reset();
 }

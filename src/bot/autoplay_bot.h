@@ -52,6 +52,7 @@ class AutoplayBot {
   void begin_level(const engine::World& world, int level);
   void end_level(const engine::World& world, const std::string& end);
   void fail(const std::string& reason);
+  std::string zombies_left() const;
   std::string end_condition() const;
 
   // The screen.
@@ -97,9 +98,16 @@ class AutoplayBot {
   bool was_dead_ = false;
   bool pressed_level_complete_ = false;
   bool pressed_chat_ = false;
-  bool saw_no_enemies_ = false;            // in the frame before this one
-  bool was_near_destination_ = false;      // in the frame before this one
-  std::vector<engine::SlotId> done_;       // goals reached or given up on in this level
+  bool saw_no_enemies_ = false;        // in the frame before this one
+  bool was_near_destination_ = false;  // in the frame before this one
+  std::vector<engine::SlotId> done_;   // goals reached or given up on for good in this level
+  struct GivenUp {
+    engine::SlotId id;
+    double until = 0.0;  // real time after which it is tried again
+  };
+  std::vector<GivenUp> given_up_;    // zombies and areas left for a while: from elsewhere they may be reached
+  double backing_off_until_ = -1.0;  // real time: stepping away from what it was stuck on
+  int back_off_count_ = 0;
   std::optional<engine::Vec3> last_area_;  // the trigger area last walked into
   Goal goal_;
   std::string last_problem_;

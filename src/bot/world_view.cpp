@@ -56,12 +56,26 @@ const engine::GameObject* find_head(const engine::GameObject& object) {
   return nullptr;
 }
 
+// A mine lies in plain sight; its name says what it looks like. Compared without copying the name,
+// as this runs for every trigger every frame.
+bool looks_like_a_mine(const engine::GameObject& object) {
+  static constexpr std::string_view kMine = "mine";
+  const std::string& name = object.name();
+  for (std::size_t at = 0; at + kMine.size() <= name.size(); ++at) {
+    std::size_t i = 0;
+    while (i < kMine.size() && std::tolower(static_cast<unsigned char>(name[at + i])) == kMine[i]) ++i;
+    if (i == kMine.size()) return true;
+  }
+  return false;
+}
+
 template <class T>
 void add_triggers(const engine::World& world, std::vector<SeenPlace>& out) {
   for (const T* collider : world.find_all_of_type<T>()) {
     const engine::GameObject& object = collider->game_object();
     if (!collider->is_trigger || !collider->enabled() || !object.active_in_hierarchy()) continue;
     if (under_tag(object, "Player") || under_npc(object)) continue;
+    if (looks_like_a_mine(object)) continue;  // never walked into
     out.push_back({object.slot(), object.transform().transform_point(collider->center)});
   }
 }
