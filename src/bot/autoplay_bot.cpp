@@ -130,7 +130,7 @@ int AutoplayBot::finish(const engine::World& world) {
   if (!totals_written_) {
     totals_written_ = true;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start_).count();
-    log_.finish(world.clock().time_precise() - game_start_, wall);
+    log_.finish(world.clock().time_precise() - game_start_, wall, stored_int(settings_.coins_key));
   }
   return completed_ && !log_.failed() ? 0 : 1;
 }
@@ -162,7 +162,8 @@ void AutoplayBot::follow_levels(const engine::World& world) {
   }
   if (stored != level_) {
     const int finished_level = level_;
-    end_level(world, end_condition());
+    // After the last level the save goes back to level 0: the game has ended.
+    end_level(world, finished_level >= settings_.last_level ? "game-end" : end_condition());
     if (finished_level >= settings_.last_level) {
       completed_ = true;
       finished_ = true;

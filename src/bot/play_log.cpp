@@ -38,14 +38,14 @@ int PlayLog::headshots() const {
   return total;
 }
 
-void PlayLog::finish(const double game_seconds, const double wall_seconds) {
+void PlayLog::finish(const double game_seconds, const double wall_seconds, const int coins) {
   int deaths = 0;
   for (const LevelOutcome& level : levels_) deaths += level.deaths;
   const double speed = wall_seconds > 0.0 ? game_seconds / wall_seconds : 0.0;
   char line[256];
   std::snprintf(line, sizeof line,
-                "total levels %zu game %.1f wall %.2f kills %d headshots %d deaths %d speed %.1fx",
-                levels_.size(), game_seconds, wall_seconds, kills(), headshots(), deaths, speed);
+                "total levels %zu game %.1f wall %.2f kills %d headshots %d deaths %d coins %d speed %.1fx",
+                levels_.size(), game_seconds, wall_seconds, kills(), headshots(), deaths, coins, speed);
   write(line);
 }
 

@@ -29,7 +29,7 @@ class PlayLog {
   void level_done(const LevelOutcome& outcome);
   void level_failed(int level, const std::string& reason);
   // Writes the totals line; `wall_seconds` is the real time of the whole run.
-  void finish(double game_seconds, double wall_seconds);
+  void finish(double game_seconds, double wall_seconds, int coins);
 
   const std::vector<LevelOutcome>& levels() const { return levels_; }
   bool failed() const { return failed_; }

@@ -226,6 +226,9 @@ Sequence LevelController::CutSceneWalkThrough(float /*waitTime*/) {
   if (static_cast<std::size_t>(level) + 1 == hud->Levels.size() && level >= 0) {  // the last template
     set_active(gameEndTheme, true);
     start_sequence(EndGame());
+    // The game is over, as at the end of the last level's win: the save starts again from the first
+    // level instead of going back into the last one.
+    PlayerPrefLevelControllers::SetCurrentLevel(0);
     co_await engine::wait_seconds(5.0f);
   }
 }

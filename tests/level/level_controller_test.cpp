@@ -252,6 +252,7 @@ TEST_F(LevelControllerTest, ACutsceneAtTheLastTemplateEndsTheGameAfterTheHudIsSh
   EXPECT_TRUE(shown("EndTheme"));
   EXPECT_TRUE(shown("Canvas"));
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.2f);
+  EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(), 0) << "the game is over";
   run_game_seconds(1.05f);
   EXPECT_EQ(world.active_scene_name(), "MainMenu");
 }
