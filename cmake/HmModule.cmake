@@ -20,9 +20,12 @@ function(hm_apply_options target)
   endif()
 endfunction()
 
-# hm_module(NAME <name> [DEPS targets...] [SYSTEM_DEPS targets...])
+# hm_module(NAME <name> [DEPS targets...] [SYSTEM_DEPS targets...] [PUBLIC_SYSTEM_DEPS targets...])
+# DEPS are the modules whose headers this one includes: the module graph, which the module_graph test
+# holds the sources to. SYSTEM_DEPS are the libraries the module wraps, linked PRIVATE so that no other
+# module reaches them; PUBLIC_SYSTEM_DEPS are the few whose types the module's own headers show.
 function(hm_module)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS;PUBLIC_SYSTEM_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "hm_${ARG_NAME} left out: no sources yet")
@@ -30,8 +33,20 @@ function(hm_module)
   endif()
   add_library(hm_${ARG_NAME} STATIC ${sources})
   target_include_directories(hm_${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(hm_${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  target_link_libraries(hm_${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_SYSTEM_DEPS} PRIVATE ${ARG_SYSTEM_DEPS})
   hm_apply_options(hm_${ARG_NAME})
+  string(REPLACE ";" " " deps "${ARG_DEPS}")
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY HM_MODULE_GRAPH "hm_${ARG_NAME} ${folder} ${deps}")
+endfunction()
+
+# Writes the module graph, one module a line ("target folder dependencies..."), for the module_graph
+# test; `extra` adds lines for targets that are not modules (the executable).
+function(hm_write_module_graph file)
+  get_property(lines GLOBAL PROPERTY HM_MODULE_GRAPH)
+  list(APPEND lines ${ARGN})
+  list(JOIN lines "\n" text)
+  file(WRITE ${file} "${text}\n")
 endfunction()
 
 # Modules are built by several people at once: a test or benchmark whose folder or module is not

@@ -104,4 +104,16 @@ void InstantiatingObjects::place(const engine::TemplateRef& pickup, const std::s
   }
 }
 
+void InstantiatingObjects::check_references(engine::ReferenceCheck& report) const {
+  report.every_entry_set("paidWeapons", paidWeapons);
+  report.every_entry_set("freeWeapons", freeWeapons);
+  report.every_entry_set("freeAmo", freeAmo);
+  report.every_entry_set("PaidAmo", PaidAmo);
+  report.every_entry_set("consumeAble", consumeAble);
+  report.every_entry_set("thirstItems", thirstItems);
+  report.every_entry_set("Food", Food);
+  report.every_entry_set("Money", Money);
+  report.every_entry_set("Gernades", Gernades);
+}
+
 }  // namespace hm::game

@@ -10,6 +10,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/reference_check.h"
 #include "platform/engine/template_ref.h"
 
 namespace hm::game {
@@ -38,6 +39,8 @@ class InstantiatingObjects : public engine::Component {
   void InstantiateFood(int count, engine::Vec3 positionInstantiate, bool addForceFlag);
   void InstantiateMoney(int count, engine::Vec3 positionInstantiate, bool addForceFlag);
   void InstantiateGernades(int count, engine::Vec3 positionInstantiate, bool addForceFlag);
+  // The asset check: no pickup list has an entry that names nothing.
+  void check_references(engine::ReferenceCheck& report) const;
 
  private:
   // A random template of `list` for each pickup. An empty list places nothing, with an error line.

@@ -79,7 +79,7 @@ void WeaponAssigner::AssignWeaponToPlayer(const int weaponNo) {
   weaponNumber = weaponNo;
   locate_weapon();
   PickUpItem();
-  if (UI_Controller* ui = GameReferences::UIController()) ui->SetWeaponImage(weaponNo);
+  if (auto* ui = dynamic_cast<UI_Controller*>(GameReferences::UIController())) ui->SetWeaponImage(weaponNo);
 }
 
 void WeaponAssigner::PickUpItem() {

@@ -21,7 +21,8 @@ void register_inventory_types(engine::Registry& registry) {
       .field("Food", &InstantiatingObjects::Food)
       .field("Money", &InstantiatingObjects::Money)
       .field("Gernades", &InstantiatingObjects::Gernades)
-      .field("force", &InstantiatingObjects::force);
+      .field("force", &InstantiatingObjects::force)
+      .references(&InstantiatingObjects::check_references);
 
   // PlaySound takes a clip, which no binding carries, so code calls it.
   registry.component<BuyItemsWeaponsAmo>("BuyItemsWeaponsAmo")

@@ -1,8 +1,8 @@
 #include "level/CollidePlayerUnderScene.h"
 
+#include "level/GameReferences.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
-#include "ui/GamePlayHud.h"
 
 namespace hm::game {
 namespace {
@@ -17,7 +17,7 @@ void CollidePlayerUnderScene::on_trigger_enter(const engine::Contact& other) {
   engine::GameObject* fallen = other.object.get();
   if (fallen == nullptr) return;
   if (is_player_or_companion(*fallen) && !triggerFlag) {
-    if (GamePlayHud* hud = world().find_first_of_type<GamePlayHud>()) hud->LevelFailed();
+    if (LevelHud* hud = GameReferences::_GamePlayHud()) hud->LevelFailed();
     triggerFlag = true;
   }
   RemoveFallen(*fallen);
@@ -27,7 +27,7 @@ void CollidePlayerUnderScene::on_collision_enter(const engine::Contact& other) {
   engine::GameObject* fallen = other.body ? &other.body->game_object() : other.object.get();
   if (fallen == nullptr) return;
   if (fallen->compare_tag("Player")) {
-    if (GamePlayHud* hud = world().find_first_of_type<GamePlayHud>()) hud->LoadCurrentSceneAsync();
+    if (LevelHud* hud = GameReferences::_GamePlayHud()) hud->LoadCurrentSceneAsync();
   }
   RemoveFallen(*fallen);
 }

@@ -5,9 +5,6 @@
 #include "platform/engine/world.h"
 #include "platform/fps/player_vitals.h"
 #include "platform/render/camera.h"
-#include "ui/GamePlayHud.h"
-#include "ui/MoveUiElemetToCorners.h"
-#include "ui/UI_Controller.h"
 
 namespace hm::game {
 namespace {
@@ -26,6 +23,18 @@ T* cached_or_search(Handle<Component>& cache) {
   return found;
 }
 
+// The same for a component of the type `key` that implements `Interface`.
+template <class Interface>
+Interface* cached_or_search_role(Handle<Component>& cache, engine::TypeKey key) {
+  if (key == nullptr) return nullptr;
+  Component* kept = cache.get();
+  if (kept == nullptr || kept->type_key() != key) {
+    kept = World::has_current() ? World::current().find_first_of_type(key) : nullptr;
+    cache = Handle<Component>(kept);
+  }
+  return dynamic_cast<Interface*>(kept);
+}
+
 Component* cached_or_search_named(Handle<Component>& cache, std::string_view type_name) {
   if (Component* kept = cache.get()) {
     const engine::TypeInfo* info = kept->type_info();
@@ -42,16 +51,16 @@ fps::PlayerVitals* GameReferences::LocalPlayer() {
   return cached_or_search<fps::PlayerVitals>(m_Player);
 }
 
-UI_Controller* GameReferences::UIController() {
-  return cached_or_search<UI_Controller>(uI_Controller);
+LevelDialogue* GameReferences::UIController() {
+  return cached_or_search_role<LevelDialogue>(uI_Controller, uiTypes.dialogue);
 }
 
 Component* GameReferences::Weapon_Assigner() {
   return cached_or_search_named(weaponAssigner, "WeaponAssigner");
 }
 
-MoveUiElemetToCorners* GameReferences::_MoveUiElemetToCorners() {
-  return cached_or_search<MoveUiElemetToCorners>(moveUiElemetToCorners);
+CoinFlight* GameReferences::_MoveUiElemetToCorners() {
+  return cached_or_search_role<CoinFlight>(moveUiElemetToCorners, uiTypes.coin_flight);
 }
 
 render::Camera* GameReferences::_MainCamera() {
@@ -62,8 +71,8 @@ render::Camera* GameReferences::_MainCamera() {
   return found;
 }
 
-GamePlayHud* GameReferences::_GamePlayHud() {
-  return cached_or_search<GamePlayHud>(gamePlayHud);
+LevelHud* GameReferences::_GamePlayHud() {
+  return cached_or_search_role<LevelHud>(gamePlayHud, uiTypes.hud);
 }
 
 PlayerReferences* GameReferences::_PlayerReferences() {
@@ -71,9 +80,7 @@ PlayerReferences* GameReferences::_PlayerReferences() {
 }
 
 void GameReferences::GoldPickedUp(engine::Vec3 initialPosition) {
-  if (_MoveUiElemetToCorners() == nullptr) return;
-  _MoveUiElemetToCorners()->transform().set_position(initialPosition);
-  _MoveUiElemetToCorners()->StartMove();
+  if (CoinFlight* flight = _MoveUiElemetToCorners()) flight->fly_from(initialPosition);
 }
 
 Component* GameReferences::FirstComponentNamed(std::string_view type_name) {

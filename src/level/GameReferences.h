@@ -6,10 +6,12 @@
 // caches: they live as long as the process.
 //
 // The weapon assigner is found by its registered type name, so the registry answers as soon as that
-// component exists, and answers nothing before.
+// component exists, and answers nothing before. The HUD, the dialogue window and the coin's flight
+// are found by the types the UI names (set_level_ui_types) and answered as this folder's interfaces.
 
 #include <string_view>
 
+#include "level/level_ui.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
@@ -23,9 +25,6 @@ class Camera;
 
 namespace hm::game {
 
-class UI_Controller;
-class MoveUiElemetToCorners;
-class GamePlayHud;
 class PlayerReferences;
 
 class GameReferences {
@@ -33,13 +32,16 @@ class GameReferences {
   GameReferences() = delete;
 
   static fps::PlayerVitals* LocalPlayer();
-  static UI_Controller* UIController();
+  static LevelDialogue* UIController();
   static engine::Component* Weapon_Assigner();  // the first "WeaponAssigner" component
-  static MoveUiElemetToCorners* _MoveUiElemetToCorners();
+  static CoinFlight* _MoveUiElemetToCorners();
   // The camera of the object tagged "MainCamera"; nothing when that object has no camera.
   static render::Camera* _MainCamera();
-  static GamePlayHud* _GamePlayHud();
+  static LevelHud* _GamePlayHud();
   static PlayerReferences* _PlayerReferences();
+
+  // The UI's component types behind the interfaces of level_ui.h; until set, those answer nothing.
+  static void set_level_ui_types(const LevelUiTypes& types) { uiTypes = types; }
 
   // Starts the coin's flight to its corner from `initialPosition` (a screen point); nothing happens
   // when the scene has no corner mover.
@@ -57,6 +59,7 @@ class GameReferences {
   static inline engine::Handle<engine::Component> mainCamera;
   static inline engine::Handle<engine::Component> gamePlayHud;
   static inline engine::Handle<engine::Component> playerReferences;
+  static inline LevelUiTypes uiTypes;
 };
 
 }  // namespace hm::game

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "level/GameReferences.h"
+#include "level/OnTriggerReaction.h"
 #include "level/PlayerReferences.h"
 #include "platform/engine/log.h"
 #include "platform/engine/template_ref.h"
@@ -11,11 +12,10 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "progress/chapter_table.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/pref_keys.h"
 #include "progress/saturating_int.h"
-#include "ui/GamePlayHud.h"
-#include "ui/UI_Controller.h"
 
 namespace hm::game {
 namespace {
@@ -44,20 +44,20 @@ constexpr float kEndSlowMotion = 0.2f;
 
 void LevelController::start() {
   const int level = PlayerPrefLevelControllers::GetCurrentLevel();
+  LevelHud* const levelHud = GameReferences::_GamePlayHud();
+  gamePlayHud = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(levelHud));
   if (level >= 1) {
-    GamePlayHud* hud = GameReferences::_GamePlayHud();
-    if (hud == nullptr) {
+    if (levelHud == nullptr) {
       Log::error("LevelController: no GamePlayHud in the scene; the level start stops");
       return;
     }
-    set_active(hud->cross_sign, false);
+    set_active(levelHud->tutorial_close_sign(), false);
   }
 
   currentLeftZombie = static_cast<float>(maxZombies);
   if (!ShowZombiesLeft()) return;
 
-  gamePlayHud = world().find_first_of_type<GamePlayHud>();
-  if (!gamePlayHud) {
+  if (levelHud == nullptr) {
     Log::error("LevelController: no GamePlayHud in the scene; the level start stops");
     return;
   }
@@ -76,17 +76,17 @@ void LevelController::start() {
   player.set_rotation(playerPosition->transform().rotation());
 
   if (level >= kRateUsFromLevel && prefs::PreferenceStore::current().get_int(PrefKeys::rateUs, 0) == 0) {
-    gamePlayHud->rateus();
+    levelHud->rateus();
   }
 
   if (dependOnCutScene) {
-    set_active(gamePlayHud->UI, false);
+    set_active(levelHud->hud_root(), false);
     start_sequence(CutSceneWalkThrough(cutSceneTime));
-  } else if (GamePlayHud* hud = GameReferences::_GamePlayHud()) {
-    hud->FadeInFadeOutFunc();
+  } else {
+    levelHud->FadeInFadeOutFunc();
     if (PlayerReferences* references = GameReferences::_PlayerReferences())
       set_active(references->player, true);
-    set_active(hud->UI, true);
+    set_active(levelHud->hud_root(), true);
   }
 
   if (isSliderNeeded) {
@@ -103,7 +103,7 @@ void LevelController::start() {
   }
 
   if (isObjectiveOnStart) {
-    if (UI_Controller* dialogue = GameReferences::UIController()) {
+    if (LevelDialogue* dialogue = GameReferences::UIController()) {
       start_sequence(dialogue->ShowChatWindow(objectString));
     }
   }
@@ -135,7 +135,7 @@ void LevelController::OneTaskCompleted() {
     if (currentLeftZombie > 0.0f) return;
     const int level = PlayerPrefLevelControllers::GetCurrentLevel();
     if (!BeginLevelEnd()) return;
-    if (level == 6 || level == 8 || level == 11) {  // the last levels of chapters 0, 1 and 2
+    if (ends_chapter_before_another(level)) {
       nextscene();
       return;
     }
@@ -148,8 +148,22 @@ void LevelController::OneTaskCompleted() {
   }
 }
 
+void LevelController::check_references(engine::ReferenceCheck& report) const {
+  if (!dependOnChat) return;
+  // The dialogue window counts one chat down each time a chat trigger's lines are closed.
+  int chats = 0;
+  for (const OnTriggerReaction* trigger : game_object().get_components_in_children<OnTriggerReaction>(true)) {
+    if (trigger->ShowsChat() && !trigger->chatToShow.empty()) ++chats;
+  }
+  if (totalChatCounts != chats || chats == 0) {
+    report.broken("totalChatCounts", "the level ends on its chats and counts " +
+                                         std::to_string(totalChatCounts) + ", but " + std::to_string(chats) +
+                                         " chat triggers with lines are below it");
+  }
+}
+
 void LevelController::nextscene() {
-  if (GamePlayHud* hud = gamePlayHud.get()) hud->levelcomplete();
+  if (LevelHud* levelHud = hud()) levelHud->levelcomplete();
 }
 
 void LevelController::FinalPositionArrived() {
@@ -158,7 +172,7 @@ void LevelController::FinalPositionArrived() {
 
 void LevelController::FinalPositionArrived(float wait) {
   if (!BeginLevelEnd()) return;
-  if (GamePlayHud* hud = gamePlayHud.get()) hud->FadeInFadeOutFunc();
+  if (LevelHud* levelHud = hud()) levelHud->FadeInFadeOutFunc();
   start_sequence(LoadNextLevel(wait));
 }
 
@@ -172,7 +186,7 @@ void LevelController::LevelWin() {
 }
 
 void LevelController::LevelFailed() {
-  if (GamePlayHud* hud = GameReferences::_GamePlayHud()) hud->FadeInFadeOutFunc();
+  if (LevelHud* levelHud = hud()) levelHud->FadeInFadeOutFunc();
   start_sequence(LoadCurrentLevel(2.0f));
 }
 
@@ -181,49 +195,53 @@ void LevelController::LevelFailed() {
 // therefore alive at every resume. Other objects are reached through handles after each wait.
 
 Sequence LevelController::LoadNextLevel(float waitTime) {
-  if (PlayerPrefLevelControllers::GetCurrentLevel() == 19) {  // the game's last level
+  if (PlayerPrefLevelControllers::GetCurrentLevel() == kLastLevel) {
     set_active(gameEndTheme, true);
     start_sequence(EndGame());
     PlayerPrefLevelControllers::SetCurrentLevel(0);
     co_await engine::wait_seconds(5.0f);
   }
 
-  if (GamePlayHud* hud = gamePlayHud.get()) hud->FadeInFadeOutFunc();
+  if (LevelHud* levelHud = hud()) levelHud->FadeInFadeOutFunc();
   co_await engine::wait_seconds(waitTime);
 
   PlayerPrefLevelControllers::IncreaseLevel();
   const int next = PlayerPrefLevelControllers::GetCurrentLevel();
-  GamePlayHud* hud = gamePlayHud.get();
-  if (hud == nullptr) {
+  const LevelHud* levelHud = hud();
+  if (levelHud == nullptr) {
     Log::error("LevelController: the HUD is gone; the next level is not built");
     co_return;
   }
-  if (next < 0 || static_cast<std::size_t>(next) >= hud->Levels.size() || !hud->Levels[next]) {
+  const std::vector<engine::TemplateRef>& levels = levelHud->level_templates();
+  if (next < 0 || static_cast<std::size_t>(next) >= levels.size() ||
+      !levels[static_cast<std::size_t>(next)]) {
     Log::error("LevelController: level " + std::to_string(next) + " has no template; the level stays");
     co_return;
   }
-  world().clone(*hud->Levels[next].get(), engine::Vec3::zero(), engine::Quat::identity());
+  world().clone(*levels[static_cast<std::size_t>(next)].get(), engine::Vec3::zero(),
+                engine::Quat::identity());
   world().destroy(game_object());
 }
 
 Sequence LevelController::CutSceneWalkThrough(float /*waitTime*/) {
-  if (GamePlayHud* hud = gamePlayHud.get()) set_active(hud->controlles, false);
+  if (LevelHud* levelHud = hud()) set_active(levelHud->movement_controls(), false);
   set_active(cutScene, true);
   set_active(afterCutScene, false);
   co_await engine::wait_seconds(cutSceneTime - 1.0f);
 
-  if (GamePlayHud* hud = gamePlayHud.get()) hud->FadeInFadeOutFunc();
+  if (LevelHud* levelHud = hud()) levelHud->FadeInFadeOutFunc();
   co_await engine::wait_seconds(1.0f);
 
   set_active(cutScene, false);
   set_active(afterCutScene, true);
-  GamePlayHud* hud = gamePlayHud.get();
-  if (hud == nullptr) co_return;
-  set_active(hud->controlles, true);
-  set_active(hud->UI, true);
+  const LevelHud* levelHud = hud();
+  if (levelHud == nullptr) co_return;
+  set_active(levelHud->movement_controls(), true);
+  set_active(levelHud->hud_root(), true);
 
   const int level = PlayerPrefLevelControllers::GetCurrentLevel();
-  if (static_cast<std::size_t>(level) + 1 == hud->Levels.size() && level >= 0) {  // the last template
+  if (static_cast<std::size_t>(level) + 1 == levelHud->level_templates().size() &&
+      level >= 0) {  // the last template
     set_active(gameEndTheme, true);
     start_sequence(EndGame());
     // The game is over, as at the end of the last level's win: the save starts again from the first
@@ -236,7 +254,7 @@ Sequence LevelController::CutSceneWalkThrough(float /*waitTime*/) {
 Sequence LevelController::EndGame() {
   world().clock().set_time_scale(kEndSlowMotion);
   co_await engine::wait_seconds(1.0f);  // 5 seconds of real time at this scale
-  if (GamePlayHud* hud = gamePlayHud.get()) hud->LoadSceneAsync("MainMenu");
+  if (LevelHud* levelHud = hud()) levelHud->LoadSceneAsync("MainMenu");
   stop_all_sequences();
 }
 
@@ -245,6 +263,10 @@ Sequence LevelController::LoadCurrentLevel(float waitTime) {
 }
 
 // --- Helpers --------------------------------------------------------------------------------------
+
+LevelHud* LevelController::hud() const {
+  return dynamic_cast<LevelHud*>(gamePlayHud.get());
+}
 
 bool LevelController::BeginLevelEnd() {
   if (levelEndStarted) return false;

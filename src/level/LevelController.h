@@ -10,6 +10,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/reference_check.h"
 #include "platform/engine/sequence.h"
 
 namespace hm::ui {
@@ -19,7 +20,7 @@ class Text;
 
 namespace hm::game {
 
-class GamePlayHud;
+class LevelHud;
 
 class LevelController : public engine::Component {
  public:
@@ -36,8 +37,9 @@ class LevelController : public engine::Component {
   bool dependOnZombiesKill = false;
   bool dependOnPickups = false;
   int itemsToPickCount = 0;
-  engine::ObjectHandle playerPosition;      // the start point: position and rotation for the player
-  engine::Handle<GamePlayHud> gamePlayHud;  // found at start
+  engine::ObjectHandle playerPosition;  // the start point: position and rotation for the player
+  engine::Handle<engine::Component>
+      gamePlayHud;  // the HUD (a LevelHud), found at start through GameReferences
   engine::ObjectHandle gameEndTheme;
   bool isSliderNeeded = true;
   engine::Handle<ui::Slider> zombieWaveSlider;  // its parent object is the slider's whole panel
@@ -55,6 +57,8 @@ class LevelController : public engine::Component {
   void ChatLevelComplete();
   void LevelWin();
   void LevelFailed();
+  // The asset check: a level that ends on its chats counts as many as the chat triggers below it.
+  void check_references(engine::ReferenceCheck& report) const;
 
   // Waits `waitTime` seconds after the fade, then raises the stored level, clones its template and
   // removes this level. At level 19 the game ends instead.
@@ -67,6 +71,7 @@ class LevelController : public engine::Component {
   engine::Sequence LoadCurrentLevel(float waitTime);
 
  private:
+  LevelHud* hud() const;   // the HUD found at start, while it lives
   bool ShowZombiesLeft();  // false, with an error line, when no_of_zombies is not set
   // True the first time a win path asks to end this level, false ever after: a kill after the win (a
   // grenade killing two) or a second trigger would otherwise raise the stored level again and clone a

@@ -14,8 +14,6 @@
 #include "platform/render/camera.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/saturating_int.h"
-#include "ui/MoveUiElemetToCorners.h"
-#include "ui/UI_Controller.h"
 
 namespace hm::game {
 namespace {
@@ -27,7 +25,8 @@ void set_active(const engine::ObjectHandle& object, bool active) {
 }  // namespace
 
 void OnTriggerReaction::start() {
-  uI_Controller = world().find_first_of_type<UI_Controller>();
+  uI_Controller =
+      engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(GameReferences::UIController()));
   invoke("TimeDestroyer", kTimeDestroyerDelay);
 }
 
@@ -109,19 +108,19 @@ bool OnTriggerReaction::Perform(engine::GameObject* targetObject, engine::Compon
       return true;
     }
     case Mode::ShowChat: {
-      UI_Controller* window = uI_Controller.get();
+      LevelDialogue* window = dialogue();
       if (window == nullptr || chatToShow.empty()) return false;
       start_sequence(window->ShowChatWindow(chatToShow.front()));
       return true;
     }
     case Mode::HideChat: {
-      UI_Controller* window = uI_Controller.get();
+      LevelDialogue* window = dialogue();
       if (window == nullptr) return false;
       window->HideChatWindow();
       return true;
     }
     case Mode::ShowContinuesChat:
-      if (!uI_Controller) return false;
+      if (dialogue() == nullptr) return false;
       start_sequence(ShowChatContinuesly());
       return true;
     case Mode::IncreaseCoinsCount: {
@@ -162,32 +161,32 @@ void OnTriggerReaction::TimeDestroyer() {
 }
 
 bool OnTriggerReaction::CoinPickup() {
-  UI_Controller* window = GameReferences::UIController();
+  LevelDialogue* window = GameReferences::UIController();
   const render::Camera* camera = GameReferences::_MainCamera();
-  MoveUiElemetToCorners* mover = GameReferences::_MoveUiElemetToCorners();
+  CoinFlight* mover = GameReferences::_MoveUiElemetToCorners();
   if (window == nullptr || camera == nullptr || mover == nullptr) return false;
 
   PlayerPrefLevelControllers::SetCoinsCount(
       saturating_add(PlayerPrefLevelControllers::GetCoinsCount(), coinsCount));
   set_active(coinBarMesh, false);
-  set_active(mover->goldBarImages, true);
+  set_active(mover->coin_bar_picture(), true);
   GameReferences::GoldPickedUp(camera->world_to_screen_point(transform().position()));
   window->UpdateCoinsBar();
   return true;
 }
 
 engine::Sequence OnTriggerReaction::ShowChatContinuesly() {
-  if (UI_Controller* window = uI_Controller.get()) set_active(window->chatCloseButton, false);
+  if (LevelDialogue* window = dialogue()) set_active(window->chat_close_button(), false);
   for (std::size_t i = 0; i < chatToShow.size(); ++i) {
     co_await engine::wait_seconds(kChatLineGap);
-    UI_Controller* window = uI_Controller.get();
+    LevelDialogue* window = dialogue();
     if (window == nullptr || i >= chatToShow.size()) co_return;
     start_sequence(window->ShowChatWindow(chatToShow[i]));
     co_await engine::wait_seconds(kChatLineSeconds);
 
     const std::string length = std::to_string(chatToShow.size());
     engine::Log::info("chatToShow.Length" + length);
-    window = uI_Controller.get();
+    window = dialogue();
     if (window == nullptr) co_return;
     if (i + 1 == chatToShow.size()) {
       engine::Log::info("chatToShow.Length1" + length);
@@ -197,6 +196,16 @@ engine::Sequence OnTriggerReaction::ShowChatContinuesly() {
       window->HideChatWindow();
     }
   }
+}
+
+LevelDialogue* OnTriggerReaction::dialogue() const {
+  return dynamic_cast<LevelDialogue*>(uI_Controller.get());
+}
+
+void OnTriggerReaction::check_references(engine::ReferenceCheck& report) const {
+  if (ShowsChat() && chatToShow.empty()) report.broken("chatToShow", "a chat action has no lines to show");
+  if (action == Mode::Replace && !source)
+    report.broken("source", "a Replace action has no template to clone");
 }
 
 void OnTriggerReaction::StartShowChatContinuesly() {

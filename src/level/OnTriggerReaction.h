@@ -15,13 +15,14 @@
 #include "level/TriggerTarget.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/reference_check.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/template_ref.h"
 
 namespace hm::game {
 
-class UI_Controller;
 class LevelController;
+class LevelDialogue;
 
 class OnTriggerReaction : public engine::Component {
  public:
@@ -52,7 +53,8 @@ class OnTriggerReaction : public engine::Component {
   int triggerCount = 1;                // activations left; an entry counts only while it is 1 or more
   bool repeatTrigger = false;          // act on every counted entry, not only when the count reaches 0
   std::string tagToTrigger = "Player";
-  engine::Handle<UI_Controller> uI_Controller;  // found on the first frame
+  engine::Handle<engine::Component>
+      uI_Controller;  // the dialogue window (a LevelDialogue), found on the first frame
   std::vector<std::string> chatToShow;
   float triggerRecoveryTime = 2.0f;  // seconds of game time until an action's count comes back
   int coinsCount = 0;
@@ -68,6 +70,10 @@ class OnTriggerReaction : public engine::Component {
   void TimeDestroyer();  // the coin trigger's own payout
   engine::Sequence ShowChatContinuesly();
   void StartShowChatContinuesly();  // ShowChatContinuesly as a sequence of this trigger
+  // Whether the action shows chat lines in the dialogue window (each such trigger is one chat).
+  bool ShowsChat() const { return action == Mode::ShowChat || action == Mode::ShowContinuesChat; }
+  // The asset check: a chat action has lines to show, and a Replace action a template.
+  void check_references(engine::ReferenceCheck& report) const;
 
   static constexpr float kTimeDestroyerDelay = 3.0f;  // seconds of game time after the first frame
   static constexpr float kCoinRemovalDelay = 1.0f;    // seconds between a pickup and the coin's removal
@@ -76,6 +82,7 @@ class OnTriggerReaction : public engine::Component {
   static constexpr const char* kDoorTrigger = "DoorAction";
 
  private:
+  LevelDialogue* dialogue() const;  // the window found on the first frame, while it lives
   // Runs the action on the resolved target; false when something it needs is missing.
   bool Perform(engine::GameObject* targetObject, engine::Component* targetBehaviour);
   bool CoinPickup();  // false when the coin's counter, camera or corner mover is missing

@@ -13,8 +13,6 @@ class Text;
 
 namespace hm::game {
 
-class UI_Controller;
-
 class PlayerReferences : public engine::Component {
  public:
   engine::ObjectHandle player;  // carries the framework's player
@@ -28,7 +26,7 @@ class PlayerReferences : public engine::Component {
   engine::ObjectHandle checkPointArrived;
   engine::ObjectHandle shootButton;
   engine::ObjectHandle gernadeButton;
-  engine::Handle<UI_Controller> uiController;
+  engine::ObjectHandle uiController;  // the dialogue window's object; kept for scene data, nothing reads it
 
   void start() override;
 

@@ -23,7 +23,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "ui/UI_Controller.h"
 
 namespace hm::game {
 
@@ -70,7 +69,8 @@ void register_level_types(engine::Registry& registry) {
                  static_cast<void (LevelController::*)(float)>(&LevelController::FinalPositionArrived))
       .operation("ChatLevelComplete", &LevelController::ChatLevelComplete)
       .operation("LevelWin", &LevelController::LevelWin)
-      .operation("LevelFailed", &LevelController::LevelFailed);
+      .operation("LevelFailed", &LevelController::LevelFailed)
+      .references(&LevelController::check_references);
 
   registry.component<OnTriggerReaction>("OnTriggerReaction")
       .field("action", &OnTriggerReaction::action)
@@ -89,7 +89,8 @@ void register_level_types(engine::Registry& registry) {
       .operation("IncreaseTriggerCount", &OnTriggerReaction::IncreaseTriggerCount)
       .operation("TimeDestroyer", &OnTriggerReaction::TimeDestroyer)
       // Bound calls start the chat run as a sequence of the trigger, as its action does.
-      .operation("ShowChatContinuesly", &OnTriggerReaction::StartShowChatContinuesly);
+      .operation("ShowChatContinuesly", &OnTriggerReaction::StartShowChatContinuesly)
+      .references(&OnTriggerReaction::check_references);
 
   registry.component<FinalPointAndOtherConditions>("FinalPointAndOtherConditions")
       .field("tagToTrigger", &FinalPointAndOtherConditions::tagToTrigger)

@@ -1,7 +1,5 @@
 #include "main/autoplay.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 
@@ -34,7 +32,7 @@ int run_autoplay(engine::World& world, desktop::SdlWindow* window, const Command
   bot::AutoplayBot bot(hands, bot_settings(line), stdout);
   const auto play = [&](const double frame_seconds) {
     // In a window the bot's input replaces the devices, so the close button is read here.
-    if (window != nullptr && SDL_QuitRequested()) {
+    if (window != nullptr && desktop::SdlWindow::close_requested()) {
       bot.stop("the window was closed");
       return false;
     }

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/fps/fps_pref_keys.h"
+
 namespace hm::game {
 
 class Constants {
@@ -41,8 +43,8 @@ class Constants {
   // "market://details?id=" followed by it.
   static constexpr std::string_view appURL = "com.hollowmarch.zombieshooter";
   static constexpr std::string_view CamMode = "CamMode";  // reserved
-  static constexpr std::string_view CamSensitivityHorizontal = "CamSensitivityHorizontal";
-  static constexpr std::string_view CamSensitivityVertical = "CamSensitivityVertical";
+  static constexpr std::string_view CamSensitivityHorizontal = fps::FpsPrefKeys::CamSensitivityHorizontal;
+  static constexpr std::string_view CamSensitivityVertical = fps::FpsPrefKeys::CamSensitivityVertical;
   // Experience.
   static constexpr std::string_view CurrentXP = "XP";
   static constexpr std::string_view CurrentXPLevel = "XPLevel";

@@ -18,26 +18,26 @@ class PrefKeys {
  public:
   PrefKeys() = delete;
 
-  static constexpr std::string_view rateUs = "rateUs";          // 1 once the store page was opened (5.1; 2.1)
-  static constexpr std::string_view FirstTime = "FirstTime";    // 1 after the first main-menu start (5.3)
-  static constexpr std::string_view ScreenResX = "ScreenResX";  // native width, pixels (5.3)
-  static constexpr std::string_view ScreenResY = "ScreenResY";  // native height, pixels (5.3)
-  // "Unlockchapter" followed by the chapter index in decimal: 1 when that chapter is open (5.3).
+  static constexpr std::string_view rateUs = "rateUs";          // 1 once the store page was opened
+  static constexpr std::string_view FirstTime = "FirstTime";    // 1 after the first main-menu start
+  static constexpr std::string_view ScreenResX = "ScreenResX";  // native width, pixels
+  static constexpr std::string_view ScreenResY = "ScreenResY";  // native height, pixels
+  // "Unlockchapter" followed by the chapter index in decimal: 1 when that chapter is open.
   static constexpr std::string_view UnlockchapterPrefix = "Unlockchapter";
   static std::string Unlockchapter(int chapterIndex);  // Unlockchapter(0) == "Unlockchapter0"
-  // The weapon numbers of the last three weapons assigned, written in rotation (4.1; 5.1).
+  // The weapon numbers of the last three weapons assigned, written in rotation.
   static constexpr std::string_view FirstPriorityWeaponNumber = "FirstPriorityWeaponNumber";
   static constexpr std::string_view SecondPriorityWeaponNumber = "SecondPriorityWeaponNumber";
   static constexpr std::string_view ThirdPriorityWeaponNumber = "ThirdPriorityWeaponNumber";
   static constexpr std::array<std::string_view, 3> PriorityWeaponNumbers = {
       FirstPriorityWeaponNumber, SecondPriorityWeaponNumber, ThirdPriorityWeaponNumber};
-  static constexpr std::string_view Selected_Weapon = "Selected_Weapon";  // last weapon assigned (4.1)
-  static constexpr std::string_view pick_weapon = "pick_weapon";          // 1 once a weapon was assigned
-  static constexpr std::string_view weapon_button = "weapon_button";      // weapon-change hint state
-  static constexpr std::string_view gamescene = "gamescene";              // 1 once the cutscene ended (2.4)
-  static constexpr std::string_view cutsecne = "cutsecne";                // the same, read by the framework
-  static constexpr std::string_view GameType = "Game Type";               // 0 story, 1 faction, 2 waves (5.4)
-  // Keys that Constants holds, under the names the HUD uses (5.1).
+  static constexpr std::string_view Selected_Weapon = "Selected_Weapon";    // last weapon assigned
+  static constexpr std::string_view pick_weapon = "pick_weapon";            // 1 once a weapon was assigned
+  static constexpr std::string_view weapon_button = "weapon_button";        // weapon-change hint state
+  static constexpr std::string_view gamescene = "gamescene";                // 1 once the cutscene ended
+  static constexpr std::string_view cutsecne = fps::FpsPrefKeys::cutsecne;  // the same, read by the framework
+  static constexpr std::string_view GameType = fps::FpsPrefKeys::GameType;  // 0 story, 1 faction, 2 waves
+  // Keys that Constants holds, under the names the HUD uses.
   static constexpr std::string_view isFirstTime = Constants::isFirstTime;
   static constexpr std::string_view CamSensitivityHorizontal = Constants::CamSensitivityHorizontal;
   static constexpr std::string_view CamSensitivityVertical = Constants::CamSensitivityVertical;
@@ -75,8 +75,12 @@ inline constexpr std::array<PrefKeyInfo, 31> kPrefKeySchema = {{
     {.key = Constants::XpLastValue, .int_default = 50},
     {.key = Constants::XpShortTermCurrentValue, .int_default = 50},
     {.key = Constants::XpShortTermMaxValue, .int_default = 100},
-    {.key = Constants::CamSensitivityHorizontal, .type = prefs::PrefType::float32, .float_default = 2.0f},
-    {.key = Constants::CamSensitivityVertical, .type = prefs::PrefType::float32, .float_default = 2.0f},
+    {.key = Constants::CamSensitivityHorizontal,
+     .type = prefs::PrefType::float32,
+     .float_default = fps::FpsPrefKeys::kSensitivityDefault},
+    {.key = Constants::CamSensitivityVertical,
+     .type = prefs::PrefType::float32,
+     .float_default = fps::FpsPrefKeys::kSensitivityDefault},
     {.key = Constants::isFirstTime, .default_kind = PrefDefaultKind::none},
     {.key = PrefKeys::rateUs},
     {.key = PrefKeys::FirstTime},

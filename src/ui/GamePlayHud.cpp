@@ -15,6 +15,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "progress/chapter_table.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/pref_keys.h"
 
@@ -36,28 +37,15 @@ prefs::PreferenceStore& store() {
   return prefs::PreferenceStore::current();
 }
 
-// Which environment belongs to a level: chapter 0 is levels 0 to 6, 1 is 7 and 8, 2 is 9 to 11,
-// 3 is 12 to 16; other levels have none.
+// Which environment belongs to a level: its chapter's, up to the last level that has one.
 int environment_of_level(int level) {
-  if (level >= 0 && level <= 6) return 0;
-  if (level == 7 || level == 8) return 1;
-  if (level >= 9 && level <= 11) return 2;
-  if (level >= 12 && level <= 16) return 3;
-  return -1;
+  return level <= kLastLevelWithEnvironment ? chapter_of_level(level) : -1;
 }
 
-// The next chapter's scene after the last level of chapters 0, 1 and 2; null for other levels.
+// The next chapter's scene after the last level of a chapter that another follows; null otherwise.
 const char* next_chapter_scene(int level) {
-  switch (level) {
-    case 6:
-      return "Gameplay_2";
-    case 8:
-      return "Gameplay_3";
-    case 11:
-      return "Gameplay_4";
-    default:
-      return nullptr;
-  }
+  if (!ends_chapter_before_another(level)) return nullptr;
+  return kChapters[static_cast<std::size_t>(chapter_of_level(level)) + 1].scene.data();
 }
 
 constexpr float kFleshReticleScale = 1.0f;
@@ -66,6 +54,20 @@ constexpr float kOtherReticleScale = 0.78f;
 }  // namespace
 
 // --- Creation and the level build -----------------------------------------------------------------
+
+void GamePlayHud::check_references(engine::ReferenceCheck& report) const {
+  if (Levels.size() != static_cast<std::size_t>(kLevelCount)) {
+    report.broken("Levels", "holds " + std::to_string(Levels.size()) + " levels; the chapters have " +
+                                std::to_string(kLevelCount));
+  }
+  report.every_entry_set("Levels", Levels);
+  if (Environments.size() != kChapters.size()) {
+    report.broken("Environments", "holds " + std::to_string(Environments.size()) +
+                                      " environments; there is one for each of the " +
+                                      std::to_string(kChapters.size()) + " chapters");
+  }
+  report.every_entry_set("Environments", Environments);
+}
 
 void GamePlayHud::awake() {
   CheckEnvironmentToLoad();

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "level/level_ui.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/reference_check.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/template_ref.h"
 #include "platform/fps/fps_hooks.h"
@@ -28,7 +30,7 @@ namespace hm::game {
 
 class PlayerReferences;
 
-class GamePlayHud : public engine::Component, public fps::HudHook {
+class GamePlayHud : public engine::Component, public fps::HudHook, public LevelHud {
  public:
   std::vector<engine::TemplateRef> Environments;  // one per chapter: entries 0 to 3
   std::vector<engine::TemplateRef> Levels;        // entry N is level N
@@ -69,6 +71,9 @@ class GamePlayHud : public engine::Component, public fps::HudHook {
   void start() override;  // the level build
 
   void CheckEnvironmentToLoad();
+  // The asset check: a level for every level of the chapter table and an environment for every
+  // chapter, none of them empty.
+  void check_references(engine::ReferenceCheck& report) const;
   void AnimateButton(engine::Handle<animation::Animator> animator);
   void AnimateJumpButton();
   void AnimateInventoryButton();
@@ -91,18 +96,26 @@ class GamePlayHud : public engine::Component, public fps::HudHook {
   void SetTimeScale(float timeScaleToSet);  // and back to 1 after 1 second of game time
   void InvokeTimeScale();
   void wait();
-  void FadeInFadeOutFunc();
+  void FadeInFadeOutFunc() override;
   void next();
   void ClearPlayPrefs();
-  void levelcomplete();
-  void LevelFailed();
+  void levelcomplete() override;
+  void LevelFailed() override;
   void WastedSetActive();
   void ResumeFreePlayMode(int coinsToPay);
-  void rateus();
+  void rateus() override;
   void RateUs();
   void Later();
-  void LoadSceneAsync(const std::string& sceneName);
-  void LoadCurrentSceneAsync();
+  void LoadSceneAsync(const std::string& sceneName) override;
+  void LoadCurrentSceneAsync() override;
+
+  // LevelHud
+  const std::vector<engine::TemplateRef>& level_templates() const override { return Levels; }
+  engine::ObjectHandle hud_root() const override { return UI; }
+  engine::ObjectHandle movement_controls() const override { return controlles; }
+  engine::ObjectHandle tutorial_close_sign() const override { return cross_sign; }
+  engine::ObjectHandle tutorial_text() const override { return Totutrial_Text; }
+  engine::ObjectHandle aiming_image() const override { return aimnate_image; }
 
   // fps::HudHook
   void aim_ray_hit(bool flesh) override;

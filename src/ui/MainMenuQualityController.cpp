@@ -11,6 +11,7 @@
 #include "platform/net/open_url_hook.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/dropdown.h"
+#include "progress/chapter_table.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/pref_keys.h"
 

@@ -41,18 +41,6 @@ class MainMenuQualityController : public engine::Component {
     Ak47_2 = 14,
   };
 
-  // One row of the chapter table.
-  struct Chapter {
-    std::string_view scene;
-    int firstLevel;
-  };
-  static constexpr std::array<Chapter, 4> kChapters = {{
-      {"GamePlay", 0},
-      {"Gameplay_2", 7},
-      {"Gameplay_3", 9},
-      {"Gameplay_4", 12},
-  }};
-
   // The maker's pages the menu's buttons open (the rate link is built from the app's identifier).
   static constexpr std::string_view kFacebookPage = "https://www.facebook.com/hollowmarchgame";
   static constexpr std::string_view kYoutubeChannel = "https://www.youtube.com/@hollowmarchgame";

@@ -11,4 +11,9 @@ void MoveUiElemetToCorners::StartMove() {
   ui::Tween::move_to(game_object(), target->transform().position(), timeToArrive);
 }
 
+void MoveUiElemetToCorners::fly_from(engine::Vec3 screen_point) {
+  transform().set_position(screen_point);
+  StartMove();
+}
+
 }  // namespace hm::game

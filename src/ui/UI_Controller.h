@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_ui.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
@@ -21,7 +22,7 @@ namespace hm::game {
 
 class TypewritterEffectNew;
 
-class UI_Controller : public engine::Component {
+class UI_Controller : public engine::Component, public LevelDialogue {
  public:
   engine::ObjectHandle weaponPickedPanel;
   std::vector<engine::Handle<ui::Image>> weaponImages;     // entry N pictures weapon number N
@@ -34,10 +35,11 @@ class UI_Controller : public engine::Component {
 
   // The chat run of one line. The caller starts it on its own component, so it lives and dies with
   // the caller; it reaches this window through a handle and ends if the window is gone.
-  engine::Sequence ShowChatWindow(std::string chatString);
-  void HideChatWindow();  // accepted at most once per 0.5 seconds of game time
-  void CheckLevelCompleteOnFinishChat();
-  void UpdateCoinsBar();
+  engine::Sequence ShowChatWindow(std::string chatString) override;
+  void HideChatWindow() override;  // accepted at most once per 0.5 seconds of game time
+  void CheckLevelCompleteOnFinishChat() override;
+  void UpdateCoinsBar() override;
+  engine::ObjectHandle chat_close_button() const override { return chatCloseButton; }
   void SetWeaponImage(int id);
   void HideWeaponWindow();
   void Restart();

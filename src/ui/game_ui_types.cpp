@@ -89,7 +89,8 @@ void register_game_ui_types(engine::Registry& registry) {
       .operation("RateUs", &GamePlayHud::RateUs)
       .operation("Later", &GamePlayHud::Later)
       .operation("LoadSceneAsync", &GamePlayHud::LoadSceneAsync)
-      .operation("LoadCurrentSceneAsync", &GamePlayHud::LoadCurrentSceneAsync);
+      .operation("LoadCurrentSceneAsync", &GamePlayHud::LoadCurrentSceneAsync)
+      .references(&GamePlayHud::check_references);
 
   using Menu = MainMenuQualityController;
   registry.component<Menu>("MainMenuQualityController")
@@ -216,7 +217,13 @@ void register_game_ui_types(engine::Registry& registry) {
 
   registry.component<FX>("FX").field("fx", &FX::fx);
 
-  fps::game_hooks().hud = []() -> fps::HudHook* { return GameReferences::_GamePlayHud(); };
+  // The level's components reach these through GameReferences, as the interfaces of level/level_ui.h.
+  GameReferences::set_level_ui_types({.hud = engine::type_key_of<GamePlayHud>(),
+                                      .dialogue = engine::type_key_of<UI_Controller>(),
+                                      .coin_flight = engine::type_key_of<MoveUiElemetToCorners>()});
+  fps::game_hooks().hud = []() -> fps::HudHook* {
+    return dynamic_cast<GamePlayHud*>(GameReferences::_GamePlayHud());
+  };
   fps::game_hooks().pause_menu = []() -> engine::Component* {
     return engine::World::has_current() ? engine::World::current().find_first_of_type<FPS_MainMenu1>()
                                         : nullptr;

@@ -64,6 +64,16 @@ const MalformedCase kMalformed[] = {
      "object 'zombie': the position holds a number out of the range of a 32-bit float"},
     {"layer_wraps.json", "object 'zombie': 'layer' must be from 0 to 31"},
     {"comment_not_text.json", "malformed/comment_not_text.json: 'comment' must be a text"},
+    {"fan_out_deep.json",
+     "malformed/fan_a.json: object #13: a copy of 'malformed/fan_b.json' (1641 objects) takes the file past "
+     "20000 objects; the template chain: malformed/fan_a.json > malformed/fan_b.json > malformed/fan_c.json "
+     "> "
+     "malformed/fan_d.json"},
+    {"fan_out_wide.json",
+     "malformed/fan_out_wide.json: object #60: a copy of 'malformed/fan_b.json' (1641 objects) takes the "
+     "file "
+     "past 100000 objects; the template chain: malformed/fan_out_wide.json > malformed/fan_b.json > "
+     "malformed/fan_c.json > malformed/fan_d.json"},
     {"nested_too_deep.json",
      "malformed/nested_too_deep.json: values are nested more than 64 levels deep (inside 'objects' > "
      "'components' > "

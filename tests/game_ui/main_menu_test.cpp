@@ -13,6 +13,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/text.h"
+#include "progress/chapter_table.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/pref_keys.h"
 #include "ui/MainMenuQualityController.h"
@@ -140,7 +141,7 @@ TEST_F(MainMenuTest, AnOpenChapterAsksForOneAdStoresItsFirstLevelAndLoadsItsScen
     menu().SelectChapter(chapter);
     EXPECT_EQ(ad_tries(), 1);
     EXPECT_EQ(PlayerPrefLevelControllers::GetCurrentLevel(),
-              Menu::kChapters[static_cast<std::size_t>(chapter)].firstLevel);
+              kChapters[static_cast<std::size_t>(chapter)].firstLevel);
     EXPECT_TRUE(shown(menu().loading));
     frame();
     EXPECT_EQ(world.active_scene_name(), scene);

@@ -24,12 +24,12 @@ TEST_F(GameReferencesTest, TwoAccessesInOneSceneReturnTheKeptObjectWithoutSearch
 
 TEST_F(GameReferencesTest, AfterASceneLoadTheFirstAccessFindsTheNewScenesObject) {
   start_chapter(0);
-  GamePlayHud* before = GameReferences::_GamePlayHud();
+  auto* before = dynamic_cast<GamePlayHud*>(GameReferences::_GamePlayHud());
   ASSERT_NE(before, nullptr);
   const engine::Handle<GamePlayHud> old_hud(before);
   ASSERT_TRUE(world.load_scene_now("Gameplay_2"));
   EXPECT_FALSE(old_hud);
-  GamePlayHud* after = GameReferences::_GamePlayHud();
+  auto* after = dynamic_cast<GamePlayHud*>(GameReferences::_GamePlayHud());
   ASSERT_NE(after, nullptr);
   EXPECT_EQ(after, world.find_first_of_type<GamePlayHud>());
   EXPECT_NE(engine::Handle<GamePlayHud>(after), old_hud);
@@ -39,6 +39,7 @@ TEST_F(GameReferencesTest, AfterASceneLoadTheFirstAccessFindsTheNewScenesObject)
 // pick out whatever sits in the same slot of the next one.
 TEST(GameReferencesAcrossWorlds, AHudKeptFromAWorldThatIsGoneIsNeverTheAnswerInTheNextOne) {
   engine::Log::set_stderr_enabled(false);
+  register_game_ui_types(engine::Registry::instance());
   {
     World first;
     first.create_object("Hud").add_component<GamePlayHud>();

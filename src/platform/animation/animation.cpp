@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/animation/clip_references.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -46,6 +47,13 @@ void Animation::bind() {
   bound_ = true;
   playbacks_.assign(clips.size(), {});
   for (std::size_t i = 0; i < clips.size(); ++i) playbacks_[i].bind(clips[i], game_object(), "Animation");
+}
+
+void Animation::check_references(engine::ReferenceCheck& report) const {
+  bool found = clip.empty();
+  for (const AnimationClip& candidate : clips) found = found || candidate.name == clip;
+  if (!found) report.broken("clip", "the default clip \"" + clip + "\" is not one of the clips");
+  check_clip_paths(clips, game_object(), report);
 }
 
 }  // namespace hm::animation

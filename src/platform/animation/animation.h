@@ -10,6 +10,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_playback.h"
 #include "platform/engine/component.h"
+#include "platform/engine/reference_check.h"
 
 namespace hm::animation {
 
@@ -27,6 +28,9 @@ class Animation : public engine::Component {
   // Plays the named clip from its start. False (with a warning) when there is none of that name.
   bool play_clip(std::string_view name);
   void stop();  // leaves the objects as the clip last put them
+  // The asset check: the default clip must be one of the clips, and their curves must key objects
+  // below this one.
+  void check_references(engine::ReferenceCheck& report) const;
   // True from play until a clip that does not loop has reached its end, or stop.
   bool is_playing() const { return playing_ >= 0; }
 

@@ -15,7 +15,8 @@ void register_animation_types(engine::Registry& registry) {
       .field("defaultState", &Animator::default_state)
       .operation("SetTrigger", &Animator::set_trigger)
       .operation("ResetTrigger", &Animator::reset_trigger)
-      .operation("Play", &Animator::play);
+      .operation("Play", &Animator::play)
+      .references(&Animator::check_references);
 
   registry.component<Animation>("Animation")
       .field("clip", &Animation::clip)
@@ -23,7 +24,8 @@ void register_animation_types(engine::Registry& registry) {
       .field("playAutomatically", &Animation::play_automatically)
       .operation("Play", &Animation::play)
       .operation("PlayClip", &Animation::play_clip)
-      .operation("Stop", &Animation::stop);
+      .operation("Stop", &Animation::stop)
+      .references(&Animation::check_references);
 }
 
 }  // namespace hm::animation

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/animation/clip_references.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -95,6 +96,14 @@ std::string_view Animator::current_state() {
 float Animator::state_time() {
   ensure_compiled();
   return cursor_.time;
+}
+
+void Animator::check_references(engine::ReferenceCheck& report) const {
+  AnimatorGraph graph;
+  graph.compile(
+      {parameters, states, transitions, clips, default_state},
+      [&report](std::string_view field, std::string_view message) { report.broken(field, message); });
+  check_clip_paths(clips, game_object(), report);
 }
 
 void Animator::ensure_compiled() {

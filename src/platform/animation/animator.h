@@ -21,6 +21,7 @@
 #include "platform/animation/animator_transition.h"
 #include "platform/animation/clip_playback.h"
 #include "platform/engine/component.h"
+#include "platform/engine/reference_check.h"
 
 namespace hm::animation {
 
@@ -46,6 +47,10 @@ class Animator : public engine::Component {
 
   // Jumps to a state at its start, without a blend. False (with a warning) for an unknown state.
   bool play(std::string_view state);
+
+  // The asset check: states, transitions, conditions, the default state and the clips' curves must
+  // name what this animator and the objects below it have.
+  void check_references(engine::ReferenceCheck& report) const;
 
   // The current state's name; empty without states.
   std::string_view current_state();

@@ -15,6 +15,12 @@ bool suits(ConditionMode mode, ParameterKind kind) {
 
 void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
   const std::string where = "Animator on \"" + std::string(owner) + "\": ";
+  compile(data, [&where](std::string_view, std::string_view message) {
+    engine::Log::error(where + std::string(message));
+  });
+}
+
+void AnimatorGraph::compile(const AnimatorData& data, const ProblemReport& report) {
   parameters_.clear();
   state_names_.clear();
   states_.clear();
@@ -22,8 +28,8 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
 
   for (const AnimatorParameter& parameter : data.parameters) {
     if (parameter_index(parameter.name) >= 0) {
-      engine::Log::error(where + "the parameter \"" + parameter.name +
-                         "\" is declared twice; the second is ignored");
+      report("parameters",
+             "the parameter \"" + parameter.name + "\" is declared twice; the second is ignored");
       continue;
     }
     parameters_.push_back(parameter);
@@ -31,7 +37,7 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
 
   for (const AnimatorState& state : data.states) {
     if (state_index(state.name) >= 0) {
-      engine::Log::error(where + "the state \"" + state.name + "\" is declared twice; the second is ignored");
+      report("states", "the state \"" + state.name + "\" is declared twice; the second is ignored");
       continue;
     }
     CompiledState compiled{-1, state.speed};
@@ -39,34 +45,33 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
       if (data.clips[i].name == state.clip) compiled.clip = static_cast<int>(i);
     }
     if (!state.clip.empty() && compiled.clip < 0) {
-      engine::Log::error(where + "the state \"" + state.name + "\" plays the unknown clip \"" + state.clip +
-                         "\"");
+      report("states", "the state \"" + state.name + "\" plays the unknown clip \"" + state.clip + "\"");
     }
     state_names_.push_back(state.name);
     states_.push_back(compiled);
   }
 
   for (const AnimatorTransition& transition : data.transitions) {
-    const std::string label = where + "the transition " + transition.from + " -> " + transition.to;
+    const std::string label = "the transition " + transition.from + " -> " + transition.to;
     CompiledTransition compiled;
     compiled.from = transition.from == kAnyState ? -1 : state_index(transition.from);
     compiled.to = state_index(transition.to);
     if ((transition.from != kAnyState && compiled.from < 0) || compiled.to < 0) {
-      engine::Log::error(label + " names an unknown state; it is left out");
+      report("transitions", label + " names an unknown state; it is left out");
       continue;
     }
     bool usable = true;
     for (const AnimatorCondition& condition : transition.conditions) {
       const int parameter = parameter_index(condition.parameter);
       if (parameter < 0) {
-        engine::Log::error(label + " tests the unknown parameter \"" + condition.parameter +
-                           "\"; it is left out");
+        report("transitions",
+               label + " tests the unknown parameter \"" + condition.parameter + "\"; it is left out");
         usable = false;
         break;
       }
       if (!suits(condition.mode, parameters_[static_cast<std::size_t>(parameter)].kind)) {
-        engine::Log::error(label + " tests \"" + condition.parameter +
-                           "\" with a mode that does not suit its kind; it is left out");
+        report("transitions", label + " tests \"" + condition.parameter +
+                                  "\" with a mode that does not suit its kind; it is left out");
         usable = false;
         break;
       }
@@ -85,8 +90,8 @@ void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
     if (named >= 0) {
       default_state_ = named;
     } else {
-      engine::Log::error(where + "the default state \"" + data.default_state +
-                         "\" is unknown; the first state is used");
+      report("defaultState",
+             "the default state \"" + data.default_state + "\" is unknown; the first state is used");
     }
   }
 }

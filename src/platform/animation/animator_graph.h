@@ -4,6 +4,7 @@
 // parameter, a condition that does not suit its parameter) is logged naming the animator's object, and
 // the broken piece is left out, so a bad transition never fires instead of firing wrongly.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,13 @@ struct AnimatorData {
 
 class AnimatorGraph {
  public:
+  // Each problem found while compiling: the scene field it is in ("states") and what is wrong.
+  using ProblemReport = std::function<void(std::string_view field, std::string_view message)>;
+
   // `owner` names the animated object in error lines.
   void compile(const AnimatorData& data, std::string_view owner);
+  // The same, with every problem handed to `report` instead of the log (the asset check).
+  void compile(const AnimatorData& data, const ProblemReport& report);
 
   int parameter_index(std::string_view name) const;  // -1 when there is none
   int state_index(std::string_view name) const;      // -1 when there is none

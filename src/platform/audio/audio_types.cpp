@@ -12,7 +12,14 @@ void register_audio_types(engine::Registry& registry) {
   // A file that cannot be decoded still loads, as an empty clip, with its error line: a broken sound
   // leaves a level silent rather than unplayable.
   engine::AssetCache::instance().register_loader<AudioClip>(
-      [](const std::filesystem::path& file, std::string& /*error*/) { return AudioClip::load(file); });
+      [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const AudioClip> {
+        std::shared_ptr<const AudioClip> clip = AudioClip::load(file);
+        if (clip->empty() && engine::AssetCache::instance().strict()) {
+          error = "it holds no sound that can be played";
+          return nullptr;
+        }
+        return clip;
+      });
 
   registry.component<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)

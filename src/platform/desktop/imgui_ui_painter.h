@@ -17,7 +17,7 @@
 #include "platform/desktop/hud_font.h"
 #include "platform/engine/string_hash.h"
 #include "platform/render/texture.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace hm::desktop {
 

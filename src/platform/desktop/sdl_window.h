@@ -42,6 +42,9 @@ class SdlWindow {
   void sync_screen();
 
   void swap() const { SDL_GL_SwapWindow(window_); }
+  // Whether the player asked to close the window (the close button, or the system's quit), for loops
+  // that do not read the devices themselves.
+  static bool close_requested() { return SDL_QuitRequested(); }
   // The back buffer as drawn so far this frame, top row first.
   render::Image read_back_buffer() const;
 

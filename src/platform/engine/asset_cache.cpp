@@ -72,7 +72,7 @@ std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relat
   if (auto loader = loaders_.find(kind); loader != loaders_.end()) {
     data = loader->second(*file, error);
     if (data == nullptr) {
-      if (error.empty()) error = "the file '" + key.path + "' could not be read";
+      error = "the file '" + key.path + "' could not be read" + (error.empty() ? "" : ": " + error);
       return std::nullopt;
     }
   }

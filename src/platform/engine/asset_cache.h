@@ -50,6 +50,11 @@ class AssetCache {
   // and files that do not exist; `error` says why.
   std::optional<std::filesystem::path> locate(std::string_view relative_path, std::string& error) const;
 
+  // While set, a loader refuses a file it cannot read instead of putting a stand-in in its place, so
+  // the asset check names every field that leads to it. The game itself keeps the stand-ins.
+  void set_strict(bool strict) { strict_ = strict; }
+  bool strict() const { return strict_; }
+
   // Loads an asset of kind `kind` once and keeps it; nullopt with `error` set when it cannot be had.
   std::optional<LoadedAsset> load(TypeKey kind, std::string_view relative_path, std::string& error);
 
@@ -66,6 +71,7 @@ class AssetCache {
   };
 
   std::filesystem::path root_ = "assets";
+  bool strict_ = false;
   std::unordered_map<TypeKey, Loader> loaders_;
   std::unordered_map<Key, std::shared_ptr<const void>, KeyHash> cache_;
 };

@@ -40,10 +40,17 @@ AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
   }
   std::sort(files.begin(), files.end());
 
-  // Animation events name their operation alone; here a name no type registers is a problem.
+  // Stricter than a game load: an animation event must name an operation some type registers, every
+  // component's name and list references must lead somewhere, and an asset that cannot be read is a
+  // problem of each field naming it rather than a stand-in.
   Registry& registry = Registry::instance();
+  AssetCache& cache = AssetCache::instance();
   const bool was_strict = registry.strict_operation_names();
+  const bool was_checking = registry.checking_references();
+  const bool was_strict_cache = cache.strict();
   registry.set_strict_operation_names(true);
+  registry.set_checking_references(true);
+  cache.set_strict(true);
   World world;
   for (const std::string& path : files) {
     ++result.files;
@@ -57,6 +64,8 @@ AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
     if (!ok) ++result.refused;
   }
   registry.set_strict_operation_names(was_strict);
+  registry.set_checking_references(was_checking);
+  cache.set_strict(was_strict_cache);
   for (const SceneCatalog::Scene& scene : catalog.scenes()) {
     if (std::find(files.begin(), files.end(), scene.path) == files.end()) {
       Log::error("Scene '" + scene.name + "': its file " + scene.path + " is missing from the assets folder");

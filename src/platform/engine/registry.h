@@ -18,6 +18,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/field_codec.h"
 #include "platform/engine/operation_binder.h"
+#include "platform/engine/reference_check.h"
 #include "platform/engine/type_key.h"
 #include "platform/engine/value.h"
 
@@ -36,6 +37,8 @@ struct TypeInfo {
   std::uint8_t callbacks = 0;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // Checks the component's name and list references for the asset check; empty for most types.
+  std::function<void(const Component&, ReferenceCheck&)> check_references;
 
   const FieldInfo* find_field(std::string_view field_name) const;
   const OperationInfo* find_operation(std::string_view operation_name) const;
@@ -65,6 +68,10 @@ class Registry {
   // sets it; the game itself stays lenient, and a message nobody hears is only a warning.
   void set_strict_operation_names(bool strict) { strict_operation_names_ = strict; }
   bool strict_operation_names() const { return strict_operation_names_; }
+  // While set, every file built runs the reference checks of the components it lists (the asset
+  // check sets it; a game load does not pay for them).
+  void set_checking_references(bool checking) { checking_references_ = checking; }
+  bool checking_references() const { return checking_references_; }
 
  private:
   TypeInfo& add(std::string name, TypeKey key);
@@ -73,6 +80,7 @@ class Registry {
   std::unordered_map<std::string, TypeInfo*> by_name_;
   std::unordered_map<TypeKey, TypeInfo*> by_key_;
   bool strict_operation_names_ = false;
+  bool checking_references_ = false;
 };
 
 template <class T>
@@ -89,6 +97,14 @@ class TypeBuilder {
   template <class Fn>
   TypeBuilder& operation(std::string name, Fn function) {
     info_.operations.push_back(bind_operation<T>(std::move(name), function));
+    return *this;
+  }
+
+  // `check` reports the component's broken references (see reference_check.h).
+  TypeBuilder& references(void (T::*check)(ReferenceCheck&) const) {
+    info_.check_references = [check](const Component& component, ReferenceCheck& report) {
+      (static_cast<const T&>(component).*check)(report);
+    };
     return *this;
   }
 

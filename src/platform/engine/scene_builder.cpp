@@ -5,8 +5,9 @@
 
 namespace hm::engine {
 
-SceneBuilder::SceneBuilder(World& world, const SceneDescription& description, LoadProblems& problems)
-    : world_(world), description_(description), problems_(problems) {
+SceneBuilder::SceneBuilder(World& world, const SceneDescription& description, LoadProblems& problems,
+                           std::size_t max_objects)
+    : world_(world), description_(description), problems_(problems), max_objects_(max_objects) {
   for (std::size_t i = 0; i < description_.objects.size(); ++i) {
     if (!description_.objects[i].id.empty()) index_of_id_.emplace(description_.objects[i].id, i);
   }
@@ -46,6 +47,8 @@ bool SceneBuilder::build(GameObject* container) {
   for (std::size_t i = 0; i < description_.objects.size(); ++i) {
     if (objects_[i] != nullptr) read_fields(description_.objects[i], components[i]);
   }
+  if (Registry::instance().checking_references() && problems_.count() == problems_before)
+    check_references(components);
   problems_.set_place({});
   return problems_.count() == problems_before;
 }
@@ -53,6 +56,7 @@ bool SceneBuilder::build(GameObject* container) {
 GameObject* SceneBuilder::create(const ObjectEntry& entry, GameObject* parent) {
   GameObject* object = nullptr;
   if (entry.template_path.empty()) {
+    if (!admit(1, {})) return nullptr;
     object = &world_.create_object(entry.name.value_or(entry.id.empty() ? "GameObject" : entry.id), parent);
   } else {
     std::string why;
@@ -61,12 +65,64 @@ GameObject* SceneBuilder::create(const ObjectEntry& entry, GameObject* parent) {
       problems_.add("template '" + entry.template_path + "': " + why);
       return nullptr;
     }
+    if (!admit(TemplateLibrary::of(world_).object_count(entry.template_path), entry.template_path))
+      return nullptr;
     object = world_.clone(*root, parent);
     if (object == nullptr) return nullptr;
     if (entry.name) object->set_name(*entry.name);
   }
   place(entry, *object);
   return object;
+}
+
+void SceneBuilder::check_references(const std::vector<std::vector<Component*>>& components) {
+  // Only the components this file lists: a template's own are checked with the template's file.
+  for (std::size_t i = 0; i < description_.objects.size(); ++i) {
+    const ObjectEntry& entry = description_.objects[i];
+    for (std::size_t c = 0; c < entry.components.size() && c < components[i].size(); ++c) {
+      const TypeInfo& type = *entry.components[c].type;
+      if (!type.check_references) continue;
+      ReferenceCheck report(problems_, entry.label, type.name);
+      type.check_references(*components[i][c], report);
+    }
+  }
+}
+
+bool SceneBuilder::admit(std::size_t objects, const std::string& template_path) {
+  if (over_cap_) return false;
+  if (objects <= max_objects_ - made_) {
+    made_ += objects;
+    if (!template_path.empty()) made_by_template_[template_path] += objects;
+    return true;
+  }
+  over_cap_ = true;
+  if (template_path.empty()) {
+    problems_.add("the file makes more than " + std::to_string(max_objects_) + " objects");
+    return false;
+  }
+  // The chain names the files along which the copies multiply, so the one to thin out is plain.
+  const TemplateLibrary& library = TemplateLibrary::of(world_);
+  std::string chain = library.loading().empty() ? description_.file : std::string();
+  for (const std::string& outer : library.loading()) chain += (chain.empty() ? "" : " > ") + outer;
+  for (std::string inner = template_path; !inner.empty(); inner = library.heaviest_template(inner)) {
+    chain += " > " + inner;
+  }
+  problems_.add("a copy of '" + template_path + "' (" + std::to_string(objects) +
+                " objects) takes the file past " + std::to_string(max_objects_) +
+                " objects; the template chain: " + chain);
+  return false;
+}
+
+std::string SceneBuilder::heaviest_template() const {
+  std::string heaviest;
+  std::size_t most = 0;
+  for (const auto& [path, objects] : made_by_template_) {
+    if (objects > most || (objects == most && path < heaviest)) {
+      heaviest = path;
+      most = objects;
+    }
+  }
+  return heaviest;
 }
 
 GameObject* SceneBuilder::existing_child(const ObjectEntry& entry) {

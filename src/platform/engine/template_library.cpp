@@ -49,20 +49,24 @@ GameObject* TemplateLibrary::build(const std::string& path, std::string& why) {
   }
   GameObject* holder = nullptr;
   bool built = false;
+  std::size_t objects = 0;
+  std::string heaviest;
   if (description) {
     holder = &world_.create_template(path);
-    SceneBuilder builder(world_, *description, problems);
+    SceneBuilder builder(world_, *description, problems, kMaxObjectsPerTemplate);
     built = builder.build(holder);
+    objects = builder.object_count();
+    heaviest = builder.heaviest_template();
   }
   if (!built) {
     if (holder != nullptr) world_.destroy_now(*holder);
     if (file) problems.log();  // a missing file is reported by whoever named it
     why = file ? "the template file was refused" : locate_error;
-    entries_[path] = Entry{{}, {}, why};
+    entries_[path] = Entry{{}, {}, why, 0, {}};
     return nullptr;
   }
   GameObject* root = holder->transform().child(0);
-  entries_[path] = Entry{holder->handle(), root->handle(), {}};
+  entries_[path] = Entry{holder->handle(), root->handle(), {}, objects, std::move(heaviest)};
   return root;
 }
 
@@ -71,6 +75,16 @@ std::string TemplateLibrary::path_of(const GameObject& root) const {
     if (entry.root == root.handle()) return path;
   }
   return {};
+}
+
+std::size_t TemplateLibrary::object_count(std::string_view path) const {
+  auto it = entries_.find(path);
+  return it != entries_.end() ? it->second.objects : 0;
+}
+
+std::string TemplateLibrary::heaviest_template(std::string_view path) const {
+  auto it = entries_.find(path);
+  return it != entries_.end() ? it->second.heaviest : std::string();
 }
 
 Json FieldCodec<TemplateRef>::write(const TemplateRef& ref) {

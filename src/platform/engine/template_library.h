@@ -26,12 +26,20 @@ class TemplateLibrary final : public WorldSystem {
   GameObject* load(std::string_view path, std::string& why);
   // The path a template root was loaded from; empty for other objects.
   std::string path_of(const GameObject& root) const;
+  // For a loaded template: how many objects one copy of it holds, and the template whose copies
+  // make most of them (empty when it copies none). 0 and empty for a path not loaded.
+  std::size_t object_count(std::string_view path) const;
+  std::string heaviest_template(std::string_view path) const;
+  // The template files being built right now, outermost first.
+  const std::vector<std::string>& loading() const { return loading_; }
 
  private:
   struct Entry {
     ObjectHandle holder;  // the template root that owns the file's objects
     ObjectHandle root;    // the file's root object, the one that is cloned
     std::string failure;  // why the file was refused; empty when it loaded
+    std::size_t objects = 0;
+    std::string heaviest;
   };
 
   GameObject* build(const std::string& path, std::string& why);

@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/fps/fps_pref_keys.h"
 #include "platform/fps/player_vitals.h"
 #include "platform/input/input.h"
 #include "platform/prefs/preference_store.h"
@@ -19,13 +20,12 @@
 namespace hm::fps {
 namespace {
 
-constexpr float kDefaultSliderSensitivity = 2.0f;
 constexpr float kSwipeRightDegrees = 20.0f;
 constexpr float kSwipeBackDegrees = 14.0f;
 
 float slider_factor(std::string_view key) {
-  const float stored = prefs::PreferenceStore::current().get_float(key, kDefaultSliderSensitivity);
-  return std::isfinite(stored) ? std::max(stored, 0.0f) / kDefaultSliderSensitivity : 1.0f;
+  const float stored = prefs::PreferenceStore::current().get_float(key, FpsPrefKeys::kSensitivityDefault);
+  return std::isfinite(stored) ? std::max(stored, 0.0f) / FpsPrefKeys::kSensitivityDefault : 1.0f;
 }
 
 }  // namespace
@@ -48,9 +48,9 @@ void LookController::update() {
     return;
 
   const engine::Vec2 look = input::Input::action_value(input::Action::look);
-  const float turn = look.x * sensitivityX * slider_factor("CamSensitivityHorizontal");
+  const float turn = look.x * sensitivityX * slider_factor(FpsPrefKeys::CamSensitivityHorizontal);
   const float tilt =
-      look.y * sensitivityY * slider_factor("CamSensitivityVertical") * (invertY ? -1.0f : 1.0f);
+      look.y * sensitivityY * slider_factor(FpsPrefKeys::CamSensitivityVertical) * (invertY ? -1.0f : 1.0f);
   if (std::isfinite(turn) && turn != 0.0f) {
     yaw_ += static_cast<double>(turn);
     transform().rotate({0.0f, turn, 0.0f}, engine::Space::world);
@@ -64,7 +64,7 @@ void LookController::update() {
 }
 
 void LookController::run_swipe_tutorial() {
-  if (prefs::PreferenceStore::current().get_int("cutsecne", 0) != 0) return;
+  if (prefs::PreferenceStore::current().get_int(FpsPrefKeys::cutsecne, 0) != 0) return;
   if (!zombiecontroller && game_hooks().swipe_tutorial != nullptr)
     zombiecontroller = game_hooks().swipe_tutorial();
   auto* tutorial = dynamic_cast<SwipeTutorialHook*>(zombiecontroller.get());

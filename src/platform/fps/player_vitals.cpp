@@ -8,6 +8,7 @@
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/fps/fps_pref_keys.h"
 #include "platform/fps/screen_fade.h"
 #include "platform/fps/weapon_inventory.h"
 #include "platform/fps/weapon_pivot.h"
@@ -18,7 +19,6 @@
 namespace hm::fps {
 namespace {
 
-constexpr int kWaveSurvivalGameType = 2;
 constexpr float kPanelTimeScale = 0.05f;         // below it a panel or menu has the screen
 constexpr float kShortestMeterInterval = 0.05f;  // seconds; scene data cannot make a meter spin a frame away
 
@@ -27,8 +27,8 @@ constexpr float kShortestMeterInterval = 0.05f;  // seconds; scene data cannot m
 void PlayerVitals::start() {
   maximumHitPoints = std::isfinite(maximumHitPoints) ? std::max(maximumHitPoints, 1.0f) : 100.0f;
   hitPoints = std::clamp(std::isfinite(hitPoints) ? hitPoints : maximumHitPoints, 0.0f, maximumHitPoints);
-  const bool wave_survival =
-      prefs::PreferenceStore::current().get_int("Game Type", 0) == kWaveSurvivalGameType;
+  const bool wave_survival = prefs::PreferenceStore::current().get_int(FpsPrefKeys::GameType, 0) ==
+                             FpsPrefKeys::kWaveSurvivalGameType;
   for (const engine::ObjectHandle& display : waveSurvivalDisplay) {
     if (engine::GameObject* object = display.get()) object->set_active(wave_survival);
   }

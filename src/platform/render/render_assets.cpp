@@ -44,6 +44,7 @@ void register_render_assets(engine::AssetCache& cache) {
       [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Mesh> {
         std::optional<Mesh> mesh = load_mesh_file(file, error);
         if (mesh) return std::make_shared<const Mesh>(std::move(*mesh));
+        if (engine::AssetCache::instance().strict()) return nullptr;
         report_stand_in("Mesh", file, error);
         return stand_in_mesh();
       });
@@ -51,18 +52,23 @@ void register_render_assets(engine::AssetCache& cache) {
       [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Texture> {
         std::optional<Texture> texture = Texture::load_file(file, error);
         if (texture) return std::make_shared<const Texture>(std::move(*texture));
+        if (engine::AssetCache::instance().strict()) return nullptr;
         report_stand_in("Texture", file, error);
         return stand_in_texture();
       });
   cache.register_loader<Material>(
       [&cache](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const Material> {
         const std::optional<std::string> text = read_file_bytes(file, kMaxMaterialFileBytes, error);
-        if (!text) return stand_in_material(file, error);
+        if (!text) return cache.strict() ? nullptr : stand_in_material(file, error);
         const auto textures = [&cache](const std::string_view path, std::string& fault) {
           return texture_from_cache(cache, path, fault);
         };
         std::string fault;
         std::optional<Material> material = Material::parse_json(*text, textures, fault);
+        if (!material && cache.strict()) {
+          error = fault;
+          return nullptr;
+        }
         if (!material) return stand_in_material(file, fault);
         return std::make_shared<const Material>(std::move(*material));
       });

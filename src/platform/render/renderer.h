@@ -3,7 +3,7 @@
 // headless runs and tests use the NullRenderer.
 
 #include "platform/render/render_frame.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace hm::render {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "platform/engine/math.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/gui_style.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace hm::ui {
 

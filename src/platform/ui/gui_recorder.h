@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/gui_control.h"
 #include "platform/ui/gui_style.h"
-#include "platform/ui/ui_draw_list.h"
 
 namespace hm::ui {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/math.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace hm::ui {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/engine/world_system.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/gui_recorder.h"
-#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_pointer_router.h"
 #include "platform/ui/ui_scene_walk.h"
 

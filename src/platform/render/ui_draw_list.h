@@ -3,7 +3,8 @@
 // rectangles (plain or textured) and text runs, each with a clip rectangle. The renderer, or the
 // desktop backend through Dear ImGui, draws it over the finished scene.
 //
-// Header only on purpose: the renderer includes it without linking the UI module.
+// It lives with the renderer, which draws it, so that the UI module depends on the renderer and never
+// the other way round.
 //
 // Coordinates are draw pixels: origin at the top-left corner of the screen, +X right, +Y down, the
 // convention of 2D drawing APIs. (Widget placement and the pointer use screen pixels from the
