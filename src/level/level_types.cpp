@@ -4,6 +4,7 @@
 #include "level/DistanceIdentifier.h"
 #include "level/EdgeClimbTriggerActivate.h"
 #include "level/FinalPointAndOtherConditions.h"
+#include "level/GameReferences.h"
 #include "level/LevelController.h"
 #include "level/OffScreenEnemyPointer.h"
 #include "level/OnTriggerReaction.h"
@@ -20,13 +21,31 @@
 #include "platform/engine/world.h"
 #include "platform/fps/fps_hooks.h"
 #include "platform/fps/npc_brain.h"
+#include "platform/fps/player_vitals.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace hm::game {
 
 void register_level_types(engine::Registry& registry) {
+  // The scene references registry, for scenarios and tools: each answer is the component it found, or
+  // nothing when the scene has none.
+  registry.static_class<GameReferences>("GameReferences")
+      .operation("LocalPlayer", &GameReferences::LocalPlayer)
+      .operation(
+          "UIController", +[]() { return dynamic_cast<engine::Component*>(GameReferences::UIController()); })
+      .operation("Weapon_Assigner", &GameReferences::Weapon_Assigner)
+      .operation(
+          "_MoveUiElemetToCorners",
+          +[]() { return dynamic_cast<engine::Component*>(GameReferences::_MoveUiElemetToCorners()); })
+      .operation("_MainCamera", &GameReferences::_MainCamera)
+      .operation(
+          "_GamePlayHud", +[]() { return dynamic_cast<engine::Component*>(GameReferences::_GamePlayHud()); })
+      .operation("_PlayerReferences", &GameReferences::_PlayerReferences)
+      .operation("GoldPickedUp", &GameReferences::GoldPickedUp);
+
   registry.component<PlayerReferences>("PlayerReferences")
       .field("player", &PlayerReferences::player)
       .field("HeadShotImage", &PlayerReferences::HeadShotImage)

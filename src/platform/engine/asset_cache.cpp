@@ -15,6 +15,12 @@ void AssetCache::set_root(std::filesystem::path root) {
   cache_.clear();
 }
 
+void AssetCache::set_fixture_root(std::filesystem::path folder) {
+  if (folder == fixture_root_) return;
+  fixture_root_ = std::move(folder);
+  cache_.clear();
+}
+
 std::filesystem::path AssetCache::find_root(std::string_view executable) {
   if (const char* env = std::getenv("HM_ASSETS"); env != nullptr && *env != '\0') return env;
   std::error_code ec;
@@ -55,6 +61,7 @@ std::optional<std::filesystem::path> AssetCache::locate(std::string_view relativ
   }
   std::filesystem::path file = root_ / relative;
   std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) && !fixture_root_.empty()) file = fixture_root_ / relative;
   if (!std::filesystem::is_regular_file(file, ec)) {
     error = "the file '" + std::string(relative_path) + "' is missing from " + root_.string();
     return std::nullopt;

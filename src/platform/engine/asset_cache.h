@@ -32,6 +32,9 @@ class AssetCache {
   // The assets folder; changing it forgets every cached asset.
   void set_root(std::filesystem::path root);
   const std::filesystem::path& root() const { return root_; }
+  // A second folder, searched for a file the assets folder lacks: a scenario's fixture scene finds its
+  // own sounds, textures and templates beside it. Empty for none; a change forgets every cached asset.
+  void set_fixture_root(std::filesystem::path folder);
   // The folder by the rule above; `executable` is argv[0] (may be empty).
   static std::filesystem::path find_root(std::string_view executable);
 
@@ -72,6 +75,7 @@ class AssetCache {
 
   std::filesystem::path root_ = "assets";
   bool strict_ = false;
+  std::filesystem::path fixture_root_;
   std::unordered_map<TypeKey, Loader> loaders_;
   std::unordered_map<Key, std::shared_ptr<const void>, KeyHash> cache_;
 };

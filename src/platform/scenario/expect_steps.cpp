@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/animation/animator.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scenario/operation_call.h"
@@ -192,6 +193,18 @@ StepOutcome expect_active(ScenarioContext& context, const ScenarioStep& step) {
                            (object->active_self() ? "" : " (its own flag is off)"));
 }
 
+StepOutcome expect_animator(ScenarioContext& context, const ScenarioStep& step) {
+  if (step.words.size() != 4) return StepOutcome::fail("expected: expect animator SELECTOR STATE");
+  std::string why;
+  GameObject* object = context.find_object(step.words[2], why);
+  if (object == nullptr) return StepOutcome::fail(why);
+  auto* animator = object->get_component<animation::Animator>();
+  if (animator == nullptr) return StepOutcome::fail("it has no Animator");
+  const std::string_view found = animator->current_state();
+  if (found == step.words[3]) return StepOutcome::pass();
+  return StepOutcome::fail("found the state '" + std::string(found) + "'");
+}
+
 StepOutcome expect_absent(ScenarioContext& context, const ScenarioStep& step) {
   if (step.words.size() != 3) return StepOutcome::fail("expected: expect absent PATH");
   std::string why;
@@ -296,6 +309,7 @@ StepOutcome expect(ScenarioContext& context, const ScenarioStep& step) {
   if (what == "active") return expect_active(context, step);
   if (what == "position") return expect_position(context, step);
   if (what == "absent") return expect_absent(context, step);
+  if (what == "animator") return expect_animator(context, step);
   if (what == "call") return expect_call(context, step);
   if (what == "field") return expect_field(context, step);
   if (what == "count") return expect_count(context, step);

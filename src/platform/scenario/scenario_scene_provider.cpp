@@ -1,5 +1,6 @@
 #include "platform/scenario/scenario_scene_provider.h"
 
+#include "platform/engine/asset_cache.h"
 #include "platform/engine/scene_file_loader.h"
 
 namespace hm::scenario {
@@ -37,6 +38,7 @@ bool ScenarioSceneProvider::prepare(engine::World& world, const std::string& can
   prepared_file_.reset();
   bool prepared = false;
   if (const std::optional<std::string> path = file_of(canonical_name)) {
+    engine::AssetCache::instance().set_fixture_root(std::filesystem::path(*path).parent_path());
     prepared_file_ = engine::check_scene(world, *path, *path);
     prepared = prepared_file_.has_value();
   } else {
