@@ -33,6 +33,8 @@ void AudioSystem::sync(const AudioSource& source, const AudioSource::Playback& p
     if (voice.id != 0) output_->stop(voice.id);
     voice.id = output_->start(*playback.clip.get(), settings, static_cast<float>(playback.time));
     voice.serial = playback.serial;
+    if (recording_)
+      started_.push_back({playback.clip.path(), source.game_object().handle(), settings.position});
   } else if (voice.id != 0) {
     output_->update(voice.id, settings);
   }

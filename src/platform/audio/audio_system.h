@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
@@ -29,6 +30,17 @@ class AudioSystem : public engine::WorldSystem {
 
   AudioOutput& output() const { return *output_; }
 
+  // The sounds started, for scenario checks: kept only while recording is on, so a game run keeps
+  // nothing. Each names its clip's path, the object that played it and where it stood.
+  struct StartedSound {
+    std::string clip;
+    engine::ObjectHandle source;
+    engine::Vec3 position;
+  };
+  void set_recording(bool recording) { recording_ = recording; }
+  const std::vector<StartedSound>& started_sounds() const { return started_; }
+  void clear_started_sounds() { started_.clear(); }
+
  private:
   struct Voice {
     VoiceId id = 0;
@@ -46,6 +58,8 @@ class AudioSystem : public engine::WorldSystem {
 
   std::unique_ptr<AudioOutput> output_;
   std::vector<Tracked> tracked_;
+  bool recording_ = false;
+  std::vector<StartedSound> started_;
 };
 
 }  // namespace hm::audio

@@ -12,8 +12,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scenario/operation_call.h"
@@ -205,6 +207,40 @@ StepOutcome expect_animator(ScenarioContext& context, const ScenarioStep& step) 
   return StepOutcome::fail("found the state '" + std::string(found) + "'");
 }
 
+// expect sound CLIP [at SELECTOR | at X Y Z]: a sound of that clip started since the last clear-log,
+// played by that object or within 0.01 units of that point.
+StepOutcome expect_sound(ScenarioContext& context, const ScenarioStep& step) {
+  const auto& w = step.words;
+  const bool at_object = w.size() == 5 && w[3] == "at";
+  const bool at_point = w.size() == 7 && w[3] == "at";
+  if (w.size() != 3 && !at_object && !at_point)
+    return StepOutcome::fail("expected: expect sound CLIP [at SELECTOR | at X Y Z]");
+  const audio::AudioSystem* sounds = audio::AudioSystem::current();
+  if (sounds == nullptr) return StepOutcome::fail("the world has no audio system");
+  engine::ObjectHandle wanted_source;
+  std::optional<engine::Vec3> wanted_point;
+  if (at_object) {
+    std::string why;
+    const GameObject* object = context.find_object(w[4], why);
+    if (object == nullptr) return StepOutcome::fail(why);
+    wanted_source = object->handle();
+  } else if (at_point) {
+    const auto x = parse_float(w[4]), y = parse_float(w[5]), z = parse_float(w[6]);
+    if (!x || !y || !z) return StepOutcome::fail("expected: expect sound CLIP at X Y Z");
+    wanted_point = engine::Vec3{*x, *y, *z};
+  }
+  std::size_t of_clip = 0;
+  for (const audio::AudioSystem::StartedSound& sound : sounds->started_sounds()) {
+    if (sound.clip != w[2]) continue;
+    ++of_clip;
+    if (at_object && sound.source != wanted_source) continue;
+    if (wanted_point && (sound.position - *wanted_point).length() > 0.01f) continue;
+    return StepOutcome::pass();
+  }
+  return StepOutcome::fail("found " + std::to_string(of_clip) + " sounds of that clip, " +
+                           std::to_string(sounds->started_sounds().size()) + " in all");
+}
+
 StepOutcome expect_absent(ScenarioContext& context, const ScenarioStep& step) {
   if (step.words.size() != 3) return StepOutcome::fail("expected: expect absent PATH");
   std::string why;
@@ -310,6 +346,7 @@ StepOutcome expect(ScenarioContext& context, const ScenarioStep& step) {
   if (what == "position") return expect_position(context, step);
   if (what == "absent") return expect_absent(context, step);
   if (what == "animator") return expect_animator(context, step);
+  if (what == "sound") return expect_sound(context, step);
   if (what == "call") return expect_call(context, step);
   if (what == "field") return expect_field(context, step);
   if (what == "count") return expect_count(context, step);

@@ -91,7 +91,8 @@ std::optional<PreparedCall> prepare_call(const ScenarioContext& context, const S
   if (end - at != words_needed) {
     const std::size_t count = call.operation->parameters.size();
     why = member->name + " takes " + std::to_string(count) + (count == 1 ? " argument" : " arguments");
-    if (words_needed != count) why += " (" + std::to_string(words_needed) + " words: a vector is three numbers)";
+    if (words_needed != count)
+      why += " (" + std::to_string(words_needed) + " words: a vector is three numbers)";
     return std::nullopt;
   }
   for (const ValueKind kind : call.operation->parameters) {

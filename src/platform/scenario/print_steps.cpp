@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_system.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scenario/scenario_context.h"
@@ -78,6 +79,7 @@ void add_print_steps(ScenarioSteps& steps) {
   steps.add("clear-log", [](ScenarioContext&, const ScenarioStep& step) {
     if (step.words.size() != 1) return StepOutcome::fail("expected: clear-log");
     engine::Log::clear_capture();
+    if (audio::AudioSystem* sounds = audio::AudioSystem::current()) sounds->clear_started_sounds();
     return StepOutcome::pass();
   });
 }

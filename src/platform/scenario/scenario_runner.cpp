@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/audio/audio_system.h"
 #include "platform/scenario/scenario_context.h"
 #include "platform/scenario/scenario_scene_provider.h"
 #include "platform/scenario/scenario_steps.h"
@@ -28,6 +29,7 @@ int run_scenario(engine::World& world, engine::SceneProvider* game_scenes, const
   ScenarioSceneProvider scenes(game_scenes);
   world.set_scene_provider(&scenes);
   ScenarioContext context(world, scenes, frame_seconds, file.parent_path());
+  if (audio::AudioSystem* sounds = audio::AudioSystem::current()) sounds->set_recording(true);
   int result = kScenarioPassed;
   for (const ScenarioStep& step : script->steps) {
     const StepOutcome outcome = (*steps.find(step.words.front()))(context, step);
