@@ -459,7 +459,14 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
   }
 
   if (!in_reach) {
-    const Goal chase{GoalKind::enemy, enemy.id, enemy.body};
+    // Keep after the zombie already walked to while it stands: switching between two far ones as
+    // each came into sight undid every step.
+    Goal chase{GoalKind::enemy, enemy.id, enemy.body};
+    if (goal_.kind == GoalKind::enemy && !(goal_.id == enemy.id) && !tried(goal_.id)) {
+      for (const SeenEnemy& other : view_.enemies) {
+        if (other.id == goal_.id) chase = {GoalKind::enemy, other.id, other.body};
+      }
+    }
     go_to(world, chase);
     hands_.turn(look_stick(error));
   } else if (flat_distance(view_.feet, enemy.body) < kCloseQuarters && !weapon.melee) {
