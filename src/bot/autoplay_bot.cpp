@@ -32,10 +32,11 @@ constexpr int kLowAmmo = 10;                 // rounds over all guns
 constexpr double kShopInterval = 30.0;       // real seconds between shop visits
 constexpr double kEndThemeSeconds = 1.0;     // real seconds at the end theme's time scale
 constexpr float kEndThemeScale = 0.2f;
-constexpr float kBelowReach = 4.0f;      // metres below the feet where no area is walked to
-constexpr float kFiringRange = 25.0f;    // metres: farther off a gun misses more than it hits
-constexpr double kRetrySeconds = 20.0;   // real seconds before a zombie or area given up is tried again
-constexpr double kBackOffSeconds = 1.0;  // real seconds of stepping away from what it is stuck on
+constexpr float kBelowReach = 4.0f;          // metres below the feet where no area is walked to
+constexpr float kFiringRange = 25.0f;        // metres: farther off a gun misses more than it hits
+constexpr double kSightMemorySeconds = 1.5;  // real seconds a zombie out of sight is still kept after
+constexpr double kRetrySeconds = 20.0;       // real seconds before a zombie or area given up is tried again
+constexpr double kBackOffSeconds = 1.0;      // real seconds of stepping away from what it is stuck on
 
 // The chapter whose levels hold `level`: first levels 0, 7, 9 and 12.
 int chapter_of(const int level) {
@@ -378,12 +379,23 @@ bool AutoplayBot::play_menu() {
 void AutoplayBot::play_level(const engine::World& world) {
   handle_weapon();
   const SeenEnemy* enemy = visible_target();
+  // A zombie that slips behind a corner is remembered for a moment, as a player keeps after it: without
+  // this, one showing and hiding every other frame turned the bot back and forth on the spot.
+  const bool in_sight = enemy != nullptr;
+  if (in_sight) {
+    last_seen_ = enemy->id;
+    last_seen_at_ = real_time_;
+  } else if (real_time_ - last_seen_at_ < kSightMemorySeconds) {
+    for (const SeenEnemy& other : view_.enemies) {
+      if (other.id == last_seen_ && !tried(other.id)) enemy = &other;
+    }
+  }
   // Bare hands against a zombie still far off: a weapon lying about comes first.
   const Goal goal = choose_goal();
   const bool arm_first = enemy != nullptr && view_.weapon.melee && goal.kind == GoalKind::usable &&
                          engine::distance(view_.eye, enemy->head) > 4.0f;
   if (enemy != nullptr && !arm_first) {
-    fight(world, *enemy);
+    fight(world, *enemy, in_sight);
     return;
   }
   // Between fights a half-empty clip is filled.
@@ -421,7 +433,7 @@ const SeenEnemy* AutoplayBot::visible_target() const {
   return best;
 }
 
-void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
+void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy, const bool in_sight) {
   const float distance = engine::distance(view_.eye, enemy.head);
   const double now = world.clock().time_precise();
 
@@ -429,7 +441,7 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
   for (const SeenEnemy& other : view_.enemies) {
     if (engine::distance(other.body, enemy.body) <= kGroupRadius) ++group;
   }
-  const bool grenade = view_.has_grenades && group >= kGroupSize && distance >= kGrenadeMin &&
+  const bool grenade = in_sight && view_.has_grenades && group >= kGroupSize && distance >= kGrenadeMin &&
                        distance <= kGrenadeMax && now - last_throw_ >= kGrenadeInterval;
   // A throw is lobbed: aim above the group by a share of the distance.
   const engine::Vec3 aim_point =
@@ -451,7 +463,7 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy) {
   const float tolerance = std::max(0.4f, 0.7f * angular_radius(enemy.head_radius, distance));
   const bool ready = !view_.switching_weapon && !weapon.reloading && (weapon.melee || weapon.clip > 0);
   // Pull and let go on alternate frames: a semi-automatic fires once per pull.
-  if (in_reach && ready && error.angle() <= tolerance && !trigger_pulled_) {
+  if (in_sight && in_reach && ready && error.angle() <= tolerance && !trigger_pulled_) {
     hands_.hold_fire();
     trigger_pulled_ = true;
   } else {

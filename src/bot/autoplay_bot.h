@@ -64,7 +64,7 @@ class AutoplayBot {
   // The level.
   void play_level(const engine::World& world);
   const SeenEnemy* visible_target() const;
-  void fight(const engine::World& world, const SeenEnemy& enemy);
+  void fight(const engine::World& world, const SeenEnemy& enemy, bool in_sight);
   void handle_weapon();
   Goal choose_goal() const;
   void go_to(const engine::World& world, const Goal& goal);
@@ -121,7 +121,9 @@ class AutoplayBot {
   double shop_after_ = 0.0;  // real time before which the shop is not opened again
   bool shopping_ = false;
   int shop_step_ = 0;
-  double last_throw_ = -100.0;  // game time of the last grenade
+  double last_throw_ = -100.0;    // game time of the last grenade
+  engine::SlotId last_seen_;      // the zombie last in sight
+  double last_seen_at_ = -100.0;  // real time it was last seen
   bool trigger_pulled_ = false;
   double end_theme_since_ = -1.0;
   // The main menu.
