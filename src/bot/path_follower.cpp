@@ -21,25 +21,6 @@ float flat_distance(const engine::Vec3 a, const engine::Vec3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-namespace {
-
-// The first corner of `path` farther than the reach of a step from `feet`.
-engine::Vec3 heading(const engine::Vec3 feet, const navigation::NavPath& path) {
-  for (std::size_t i = 0; i < path.corner_count; ++i) {
-    if (flat_distance(feet, path.corners[i]) >= kCornerReached) return path.corners[i];
-  }
-  return path.corners[path.corner_count - 1];
-}
-
-// The new plan sets off against the old one's direction (more than a right angle apart).
-bool turns_back(const engine::Vec3 feet, const navigation::NavPath& before, const navigation::NavPath& now) {
-  const engine::Vec3 a = heading(feet, before) - feet;
-  const engine::Vec3 b = heading(feet, now) - feet;
-  return a.x * b.x + a.z * b.z < 0.0f;
-}
-
-}  // namespace
-
 void PathFollower::reset() {
   path_.clear();
   planned_goal_.reset();
@@ -76,12 +57,7 @@ PathFollower::Status PathFollower::update(const engine::World& world, const engi
   if (new_goal || planned_at_ < 0.0f || now - planned_at_ >= kReplanSeconds) {
     planned_goal_ = goal;
     planned_at_ = now;
-    const bool had_path = !new_goal && !path_.empty();
-    if (had_path) previous_ = path_;
     if (!plan(world, feet, goal)) return Status::no_path;
-    // Round an obstacle with two ways about equally long, each plan from a step further on can pick
-    // the other side: the way already taken is kept while the goal stays where it was.
-    if (had_path && turns_back(feet, previous_, path_)) path_ = previous_;
   }
   if (path_.empty()) return Status::no_path;
   // The first corner not yet reached; the path's own start is where the feet stand.

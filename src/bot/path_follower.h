@@ -35,7 +35,6 @@ class PathFollower {
   bool plan(const engine::World& world, engine::Vec3 feet, engine::Vec3 goal);
 
   navigation::NavPath path_;
-  navigation::NavPath previous_;  // the plan before the last, kept when the new one turns back
   std::optional<engine::Vec3> planned_goal_;
   float planned_at_ = -1.0f;    // game time of the last plan
   float best_distance_ = 0.0f;  // closest to the goal since the last headway, metres
