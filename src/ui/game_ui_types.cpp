@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "ui/ChapterCard.h"
 #include "ui/DisableUiAfterSomeTIme.h"
 #include "ui/FPS_MainMenu1.h"
 #include "ui/FX.h"
@@ -169,6 +170,18 @@ void register_game_ui_types(engine::Registry& registry) {
       .field("timeScaleFlag", &TypewritterEffectNew::timeScaleFlag)
       .operation("ResetTyper", &TypewritterEffectNew::ResetTyper)
       .operation("DisablePanel", &TypewritterEffectNew::DisablePanel);
+
+  registry.component<ChapterCard>("ChapterCard")
+      .field("chapter", &ChapterCard::chapter)
+      .field("levels", &ChapterCard::levels)
+      .field("menu", &ChapterCard::menu)
+      .field("lockBadge", &ChapterCard::lockBadge)
+      .field("statusText", &ChapterCard::statusText)
+      .field("progressBar", &ChapterCard::progressBar)
+      .field("cardImage", &ChapterCard::cardImage)
+      .field("lockedColor", &ChapterCard::lockedColor)
+      .field("openColor", &ChapterCard::openColor)
+      .field("clearedColor", &ChapterCard::clearedColor);
 
   registry.component<DisableUiAfterSomeTIme>("DisableUiAfterSomeTIme")
       .field("timeToArrive", &DisableUiAfterSomeTIme::timeToArrive)

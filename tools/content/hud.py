@@ -67,19 +67,19 @@ def hud_objects(chapter_scene):
         obj("canvas", name="Canvas", layer=5, components=[
             comp("Canvas", scale_mode=1, reference_resolution=[1280, 720], match_width_or_height=0.5)]),
         obj("zombieIcon", name="ZombieLabel", parent="canvas", components=[
-            rect((0, 1), (0, 1), (160, 36), (24, -64)), text("ZOMBIES", 20, (0.85, 0.9, 0.8, 1), 3)]),
+            rect((0, 1), (0, 1), (160, 28), (24, -84)), text("ZOMBIES", 20, (0.85, 0.9, 0.8, 1), 3)]),
         obj("zombieText", name="ZombieText", parent="canvas", components=[
-            rect((0, 1), (0, 1), (120, 48), (24, -96)), text("0", 40, (0.9, 1, 0.85, 1), 3)]),
+            rect((0, 1), (0, 1), (120, 44), (24, -112)), text("0", 40, (0.9, 1, 0.85, 1), 3)]),
         obj("wavePanel", name="WavePanel", parent="canvas", components=[
-            rect((0.5, 1), (0.5, 1), (360, 22), (0, -70)), image((0, 0, 0, 0.55), False)]),
+            rect((0.5, 1), (0.5, 1), (360, 18), (0, -92)), image((0, 0, 0, 0.55), False)]),
         obj("waveFill", name="Fill", parent="wavePanel", components=[
             stretch(), image((0.7, 0.12, 0.1, 0.95), False)]),
         obj("waveSlider", name="WaveSlider", parent="wavePanel", components=[
             stretch(), comp("Slider", interactable=False, value=1, fill_rect=ref("waveFill"))]),
         obj("coinIcon", name="CoinIcon", parent="canvas", components=[
-            rect((1, 1), (1, 1), (34, 34), (-150, -68)), image((0.95, 0.78, 0.2, 1), False)]),
+            rect((1, 1), (1, 1), (34, 34), (-150, -88)), image((0.95, 0.78, 0.2, 1), False)]),
         obj("coinText", name="CoinText", parent="canvas", components=[
-            rect((1, 1), (1, 1), (120, 40), (-24, -64)), text("0", 32, (1, 0.9, 0.4, 1), 5)]),
+            rect((1, 1), (1, 1), (110, 40), (-24, -84)), text("0", 32, (1, 0.9, 0.4, 1), 5)]),
         obj("reticle", name="Reticle", parent="canvas", components=[
             rect((0.5, 0.5), (0.5, 0.5), (8, 8)), image((1, 1, 1, 0.9), False)]),
         obj("headShot", name="HeadShot", parent="canvas", active=False, components=[
@@ -88,14 +88,14 @@ def hud_objects(chapter_scene):
             rect((0.5, 0.5), (0.5, 0.5), (500, 60), (0, 180)), text("CHECKPOINT", 36, (0.5, 1, 0.6, 1))]),
         obj("controls", name="Controls", parent="canvas"),
         obj("itemPanel", name="ItemPanel", parent="controls", components=[
-            rect((0, 1), (0, 1), (420, 34), (24, -150)), image((0, 0, 0, 0.4), False)]),
+            rect((0, 1), (0, 1), (420, 30), (24, -166)), image((0, 0, 0, 0.4), False)]),
         obj("itemLabel", name="Label", parent="itemPanel", components=[
             stretch(), text("E use   G grenade   Q next weapon   R reload", 18, alignment=3)]),
     ]
-    out += button("pauseButton", "canvas", "II", (1, 1), (-40, -140), (56, 56), [ui("Pause")],
+    out += button("pauseButton", "canvas", "II", (1, 1), (-40, -166), (56, 56), [ui("Pause")],
                   color=(0.1, 0.1, 0.1, 0.7))
     # The tutorial's close sign: the HUD hides it from level 1 on.
-    out += button("crossSign", "canvas", "X", (1, 1), (-104, -140), (56, 56), [gp("Cross")],
+    out += button("crossSign", "canvas", "X", (1, 1), (-104, -166), (56, 56), [gp("Cross")],
                   color=(0.6, 0.15, 0.1, 0.85))
     out += [
         obj("tutorialText", name="TutorialText", parent="canvas", active=False, components=[
@@ -114,13 +114,13 @@ def hud_objects(chapter_scene):
             comp("MoveUiElemetToCorners", targetPosition=ref("coinIcon"), timeToArrive=0.6,
                  goldBarImages=ref("coinIcon"))]),
         obj("distance", name="DistanceToGoal", parent="canvas", components=[
-            rect((0.5, 1), (0.5, 1), (200, 30), (0, -100)), text("", 22, (0.6, 1, 0.7, 1)),
+            rect((0.5, 1), (0.5, 1), (200, 28), (0, -116)), text("", 22, (0.6, 1, 0.7, 1)),
             comp("DistanceIdentifier", DestinationPoint=False)]),
     ]
     # The tutorial's hints (level 0): the trainer's, the swipe hints and their text.
     out += [
         obj("trainerHint", name="TrainerHint", parent="canvas", active=False, components=[
-            rect((0, 1), (0, 1), (420, 70), (24, -190)), image((0.1, 0.3, 0.6, 0.7), False)]),
+            rect((0, 1), (0, 1), (420, 64), (24, -208)), image((0.1, 0.3, 0.6, 0.7), False)]),
         obj("trainerHintText", name="Text", parent="trainerHint", components=[
             stretch(), text("II pauses the game. Your items are listed above.", 20)]),
         obj("swipeText", name="SwipeText", parent="canvas", active=False, components=[
@@ -134,17 +134,34 @@ def hud_objects(chapter_scene):
         obj("trackpad", name="Trackpad", parent="canvas", active=False, components=[
             rect((1, 0), (1, 0), (180, 120), (-40, 160)), image((1, 1, 1, 0.15), False)]),
     ]
-    # The dialogue window at the bottom of the screen. The panel stays on screen for the whole level,
-    # so its typewriter must not slow the game: enabled again with the HUD after a cutscene, it would
-    # hold the game at a fiftieth of its speed until the level ends.
+    # The dialogue window at the bottom of the screen. The UI controller fires the window's
+    # "AnimTrigger" when a line opens and when it closes: the animator shows the backing and its OK
+    # button while a line is up, and lets the backing go after a while should a close be missed, so
+    # an empty box never stays on the screen. The typewriter must not slow the game: enabled again
+    # with the HUD after a cutscene, it would hold the game at a fiftieth of its speed.
+    back = lambda shown: {"path": "Back", "property": "active", "keys": [
+        {"time": 0, "value": shown}] + ([{"time": 4.0, "value": False}] if shown else [])}
     out += [
-        obj("chat", name="ChatPanel", parent="canvas", components=[
-            rect((0.5, 0), (0.5, 0), (1000, 120), (0, 24)), image((0.02, 0.04, 0.03, 0.78), False),
-            comp("TypewritterEffectNew", panel=ref("chat"), m_characterInterval=0.03, timeScaleFlag=False)]),
-        obj("chatText", name="Line", parent="chat", components=[
-            stretch(), text("", 26, (0.95, 0.95, 0.88, 1), 3)]),
+        obj("chatWindow", name="ChatWindow", parent="canvas", components=[
+            rect((0.5, 0), (0.5, 0), (900, 100), (0, 20)),
+            comp("Animator", parameters=[{"name": "AnimTrigger", "kind": "trigger"}],
+                 clips=[{"name": "Hidden", "length": 0.1, "loop": False, "curves": [back(False)]},
+                        {"name": "Shown", "length": 4.0, "loop": False, "curves": [back(True)]}],
+                 states=[{"name": "Hidden", "clip": "Hidden"}, {"name": "Shown", "clip": "Shown"}],
+                 transitions=[{"from": "Hidden", "to": "Shown", "conditions": [{"parameter": "AnimTrigger", "mode": "if"}]},
+                              {"from": "Shown", "to": "Hidden", "conditions": [{"parameter": "AnimTrigger", "mode": "if"}]}],
+                 defaultState="Hidden")]),
+        obj("chatBack", name="Back", parent="chatWindow", components=[
+            stretch(), image((0.02, 0.04, 0.03, 0.78), False)]),
+        # The typewriter writes into the Text on its own object.
+        obj("chat", name="Line", parent="chatWindow", components=[
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], pivot=[0, 0.5], size_delta=[-130, -16],
+                 anchored_position=[20, 0]),
+            text("", 24, (0.95, 0.95, 0.88, 1), 3),
+            comp("TypewritterEffectNew", panel=ref("chatWindow"), m_characterInterval=0.015,
+                 timeScaleFlag=False)]),
     ]
-    out += button("chatClose", "chat", "OK", (1, 1), (-40, -26), (64, 40),
+    out += button("chatClose", "chatBack", "OK", (1, 0.5), (-50, 0), (64, 44),
                   [ui("HideChatWindow"), ui("CheckLevelCompleteOnFinishChat")])
     out += [
         obj("weaponPicked", name="WeaponPicked", parent="canvas", active=False, components=[

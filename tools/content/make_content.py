@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the game's content under assets/ from the tables in levels.py and world.py:
 
+  scenes/MainMenu.json                                                      the main menu (menu.py)
   scenes/GamePlay.json, Gameplay_2.json, Gameplay_3.json, Gameplay_4.json   the chapter scenes
   levels/level_NN.json                                                      what stands in level NN
   levels/places/NAME.json                                                   the chapter environments
   levels/pickups/NAME.json                                                  pickups the spawners clone
-  levels/shapes/box.obj, levels/materials/NAME.material                      what it is drawn with
+  levels/shapes/*.obj, levels/materials/NAME.material                       what it is drawn with
 
 Usage: make_content.py [--check] [ASSETS_DIR]   (default: assets/ of this repository)
 --check writes nothing and exits 1 naming every file that differs from what the tables make.
@@ -19,6 +20,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import hud  # noqa: E402
 import levels as level_table  # noqa: E402
+import menu  # noqa: E402
 import shapes  # noqa: E402
 import world  # noqa: E402
 from objects import binding, block, comp, obj, ref, trigger_volume  # noqa: E402
@@ -96,10 +98,40 @@ def ground_y(x, z, props):
     return top
 
 
+# Whatever a level places keeps this far from the place's scenery (metres between a point and a box).
+CLEARANCE = 1.5
+
+
+def level_points(plan):
+    points = [("start", plan["start"][:2])] + [("zombie", z) for z in plan["zombies"]]
+    points += [(label, (x, z)) for x, z, label in plan["items"]] + [("weapon", w[1:]) for w in plan["weapons"]]
+    points += [("coin", c[:2]) for c in plan["coins"]] + [("mine", m) for m in plan["mines"]]
+    points += [("gift", g[:2]) for g in plan["gifts"]] + [("waypoint", w) for w in plan["waypoints"]]
+    points += [(pid, at) for pid, at, _, _ in plan["props"]]
+    for key in ("final", "chat_at"):
+        if plan[key]:
+            points.append((key, plan[key]))
+    return points
+
+
+def check_clearance(plan, place):
+    """Scenery must not stand on or crowd what a level places (the dressing rule of docs/content.md)."""
+    problems = []
+    for label, (x, z) in level_points(plan):
+        for piece, px, pz, hw, hd in place.footprints():
+            gap = max(abs(x - px) - hw, abs(z - pz) - hd)
+            if gap < CLEARANCE:
+                problems.append(f"level {plan['n']}: {label} at ({x}, {z}) is {max(gap, 0):.1f} m from {piece}")
+    return problems
+
+
 def level_file(plan):
     n = plan["n"]
     root = "level"
     place = world.place_of_level(n)
+    problems = check_clearance(plan, place)
+    if problems:
+        raise SystemExit("make_content: " + "\n".join(problems))
     props = plan["props"]
     boxes = [world.ground_box()] + world.wall_boxes() + place.obstacles()
     for _, (x, z), (w, h, d), _ in props:
@@ -115,14 +147,15 @@ def level_file(plan):
     if n in world.OWN_PLACES:
         out += place.objects("place", parent=root)
     for i, (pid, (x, z), size, mat) in enumerate(props):
-        out.append(block(f"prop{i}", root, [x, size[1] / 2, z], list(size), mat, name=pid))
+        out += world.level_prop(f"prop{i}", root, pid, x, z, list(size), mat)
     for i, (x, z) in enumerate(plan["zombies"]):
         out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template=zombie_kind(n, i),
                        position=[x, 0, z], rotation=[0, 180, 0]))
     if plan["zombies"] and plan["end"] == "kill":
         # A marker over the start turns to the first of the dead, so the player knows where to look.
+        # It lies on the ground a few steps ahead, under the line of sight rather than in it.
         sx, sz, _ = plan["start"]
-        out.append(obj("pointer", name="EnemyPointer", parent=root, position=[sx, 3.2, sz + 3],
+        out.append(obj("pointer", name="EnemyPointer", parent=root, position=[sx, 0.15, sz + 4],
                        components=[comp("OffScreenEnemyPointer", targetEnemy=ref("zombie0"))]))
         out.append(block("pointerLook", "pointer", [0, 0, 0.3], [0.12, 0.12, 0.8], "barrel", name="Arrow",
                          collider=False))
@@ -167,10 +200,12 @@ def level_file(plan):
         x, z = plan["final"]
         out += (trigger_volume("final", root, [x, 2, z], [4, 4, 4], [
             comp("FinalPointAndOtherConditions", horseCondition=plan["horse"])],
-            name="FinalPoint", tag="DestinationPoint", mat="goal"))
+            name="FinalPoint", tag="DestinationPoint"))
+        out += world.marker("final", "goal", 2)
     for i, (x, z) in enumerate(plan["waypoints"]):
         out += (trigger_volume(f"waypoint{i}", root, [x, 1.5, z], [3, 3, 3], [comp("arrowpoint")],
-                                  name=f"Waypoint{i}", mat="trainer"))
+                                  name=f"Waypoint{i}"))
+        out += world.marker(f"waypoint{i}", "marker", 1.5)
     return {"comment": f"Level {n}, {plan['title']} ({plan['end']}): what stands in it. The chapter scene's "
                        f"holder Level_{n:02d} carries the controller, the start point and what names the HUD. "
                        "Made by tools/content/make_content.py.",
@@ -239,9 +274,11 @@ def level_holder(plan, parent):
 def tutorial(hid, x, z):
     """Level 0: the trainer zone at the start and the swipe tutorial with its frozen zombie."""
     out = trigger_volume(f"{hid}_trainer", hid, [x, 1.5, z], [5, 3, 5],
-                         [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone", mat="trainer")
+                         [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone")
+    # Off to the right and beyond a zombie's sight from the start, so it comes for the player only
+    # once the swipe tutorial has them turn towards it.
     out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template=ZOMBIE_KINDS[0],
-                   position=[x + 1, 0, z + 16], rotation=[0, 180, 0]))
+                   position=[x + 12, 0, z + 17], rotation=[0, 270, 0]))
     out += trigger_volume(f"{hid}_swipe", hid, [x, 1.5, z + 7], [8, 3, 1.5], [comp(
         "zombiecontroller", zombie_ai=ref(f"{hid}_tutorialZombie", "NpcBrain"), LeftSwipe=ref("swipeLeft"),
         RigthSwipe=ref("swipeRight"), trackpad=ref("trackpad"), text=ref("swipeText"))], name="SwipeTutorial")
@@ -286,6 +323,8 @@ def files():
         out[f"levels/level_{plan['n']:02d}.json"] = dump(level_file(plan))
     for index, (name, _) in enumerate(CHAPTERS):
         out[f"scenes/{name}.json"] = dump(chapter_scene(index, name))
+    out["scenes/MainMenu.json"] = dump(menu.menu_scene())
+    out.update(sorted(shapes.TILED_BOXES.items()))
     return out
 
 

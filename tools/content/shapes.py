@@ -56,6 +56,7 @@ MATERIALS = {
     "coin": {"color": [0.95, 0.78, 0.20, 1], "emission": [0.35, 0.25, 0.02]},
     "goal": {"color": [0.20, 0.90, 0.35, 0.55], "lit": False, "transparent": True},
     "trainer": {"color": [0.25, 0.55, 0.95, 0.35], "lit": False, "transparent": True},
+    "marker": {"color": [1.0, 0.85, 0.30, 0.55], "lit": False, "transparent": True},
     "slowmo": {"color": [0.60, 0.30, 0.95, 0.30], "lit": False, "transparent": True},
     "lamp": {"color": [1.0, 0.85, 0.55, 1], "emission": [0.9, 0.7, 0.3], "lit": False},
     "medkit": {"color": [0.90, 0.90, 0.90, 1], "emission": [0.3, 0.05, 0.05]},
@@ -68,3 +69,41 @@ MATERIALS = {
     "lion": {"color": [0.75, 0.58, 0.30, 1]},
     "water": {"color": [0.15, 0.30, 0.40, 0.8], "transparent": True},
 }
+
+
+# Boxes of one size with their texture repeated every `tile` metres on each face, so a 100 m wall of
+# brick shows bricks, not one stretched brick. Every size used is written once under levels/shapes.
+TILED_BOXES = {}
+
+
+def tiled_box(size, tile):
+    w, h, d = (float(v) for v in size)
+    name = "box_" + "x".join(f"{v:g}" for v in (w, h, d)) + f"_t{tile:g}"
+    path = f"levels/shapes/{name}.obj"
+    if path not in TILED_BOXES:
+        TILED_BOXES[path] = _tiled_box_obj(w, h, d, tile)
+    return path
+
+
+def _tiled_box_obj(w, h, d, tile):
+    x, y, z = w / 2, h / 2, d / 2
+    # Each face: four corners (counter-clockwise seen from outside), its normal, and its extent in metres.
+    faces = [
+        ([(-x, -y, -z), (-x, y, -z), (x, y, -z), (x, -y, -z)], (0, 0, -1), (w, h)),
+        ([(x, -y, z), (x, y, z), (-x, y, z), (-x, -y, z)], (0, 0, 1), (w, h)),
+        ([(-x, -y, z), (-x, y, z), (-x, y, -z), (-x, -y, -z)], (-1, 0, 0), (d, h)),
+        ([(x, -y, -z), (x, y, -z), (x, y, z), (x, -y, z)], (1, 0, 0), (d, h)),
+        ([(-x, -y, z), (-x, -y, -z), (x, -y, -z), (x, -y, z)], (0, -1, 0), (w, d)),
+        ([(-x, y, -z), (-x, y, z), (x, y, z), (x, y, -z)], (0, 1, 0), (w, d)),
+    ]
+    lines = [f"# A {w:g} x {h:g} x {d:g} box centred on the origin, its texture repeated every {tile:g} m."]
+    faces_out = []
+    for index, (corners, normal, (su, sv)) in enumerate(faces):
+        u, v = su / tile, sv / tile
+        lines += [f"v {cx:g} {cy:g} {cz:g}" for cx, cy, cz in corners]
+        lines += [f"vt 0 0", f"vt 0 {v:g}", f"vt {u:g} {v:g}", f"vt {u:g} 0"]
+        lines.append(f"vn {normal[0]} {normal[1]} {normal[2]}")
+        b, n = index * 4, index + 1
+        a, c2, c3, c4 = (f"{b + k + 1}/{b + k + 1}/{n}" for k in range(4))
+        faces_out += [f"f {a} {c2} {c3}", f"f {a} {c3} {c4}"]
+    return "\n".join(lines + faces_out) + "\n"

@@ -50,9 +50,13 @@ void AdPlaceholder::draw_full_screen(const std::string_view title, const float s
   }
 }
 
+float AdPlaceholder::top_banner_height(const int screen_height) {
+  return std::max(32.0f, static_cast<float>(screen_height) * 0.07f);
+}
+
 void AdPlaceholder::draw_top_banner() const {
   const auto width = static_cast<float>(app::Screen::width());
-  const float height = std::max(32.0f, static_cast<float>(app::Screen::height()) * 0.07f);
+  const float height = top_banner_height(app::Screen::height());
   ui::Gui::button({0.0f, 0.0f, width, height}, "Advertisement", banner_);
 }
 

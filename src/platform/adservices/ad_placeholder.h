@@ -17,6 +17,10 @@ class AdPlaceholder {
   void draw_full_screen(std::string_view title, float seconds_left) const;
   void draw_top_banner() const;
 
+  // Height in pixels of the banner strip for a screen `screen_height` pixels high: 7 % of the screen,
+  // never below 32 pixels. Layouts keep their top edge below it.
+  static float top_banner_height(int screen_height);
+
  private:
   ui::GuiStyle panel_;
   ui::GuiStyle title_;
