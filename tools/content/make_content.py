@@ -275,10 +275,10 @@ def tutorial(hid, x, z):
     """Level 0: the trainer zone at the start and the swipe tutorial with its frozen zombie."""
     out = trigger_volume(f"{hid}_trainer", hid, [x, 1.5, z], [5, 3, 5],
                          [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone")
-    # Off to the right and beyond a zombie's sight from the start, so it comes for the player only
-    # once the swipe tutorial has them turn towards it.
+    # Up the lane beyond a zombie's sight (18 m) from the start, so it comes for the player only
+    # once they walk into the swipe tutorial, which holds it there.
     out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template=ZOMBIE_KINDS[0],
-                   position=[x + 12, 0, z + 17], rotation=[0, 270, 0]))
+                   position=[x + 1, 0, z + 20], rotation=[0, 180, 0]))
     out += trigger_volume(f"{hid}_swipe", hid, [x, 1.5, z + 7], [8, 3, 1.5], [comp(
         "zombiecontroller", zombie_ai=ref(f"{hid}_tutorialZombie", "NpcBrain"), LeftSwipe=ref("swipeLeft"),
         RigthSwipe=ref("swipeRight"), trackpad=ref("trackpad"), text=ref("swipeText"))], name="SwipeTutorial")

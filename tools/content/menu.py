@@ -94,7 +94,7 @@ def canvas_objects():
         label("xpCaption", "ExpCaption", "canvas", "LEVEL", (80, 30), (24, TOP - 44), 18, (0.85, 0.85, 0.85, 1),
               alignment=3, anchor=(0, 1)),
         obj("xpLevel", name="ExpLevelText", parent="canvas", components=[
-            rect((0, 1), (0, 1), (120, 30), (100, TOP - 44)), text("1", 24, WHITE, 3)]),
+            rect((0, 1), (0, 1), (120, 30), (108, TOP - 44)), text("1", 24, WHITE, 3)]),
         obj("xpSlider", name="XpSlider", parent="canvas", components=[
             rect((0, 1), (0, 1), (220, 10), (24, TOP - 84)), image((0.2, 0.2, 0.22, 0.9)),
             comp("Slider", interactable=False, min_value=0, max_value=1, value=0, fill_rect=ref("xpFill", "UiRect"))]),
