@@ -9,6 +9,7 @@
 #include "main/command_line.h"
 #include "main/frame_loop.h"
 #include "main/game_setup.h"
+#include "main/run_report.h"
 #include "platform/app/application.h"
 #include "platform/desktop/browser_link_opener.h"
 #include "platform/desktop/gl_renderer.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   } else {
     hm::app_main::run_headless(world, *line);
   }
+  if (bot_hands == nullptr && line->frames) hm::app_main::log_run_end(world);
   world.shutdown();
   return result;
 }

@@ -124,9 +124,9 @@ def hud_objects(chapter_scene):
         obj("trainerHintText", name="Text", parent="trainerHint", components=[
             stretch(), text("II pauses the game. Your items are listed above.", 20)]),
         obj("swipeText", name="SwipeText", parent="canvas", active=False, components=[
-            rect((0.5, 0.5), (0.5, 0.5), (760, 60), (0, 120)), image((0, 0, 0, 0.5), False)]),
+            rect((0.5, 0.5), (0.5, 0.5), (600, 56), (0, 120)), image((0, 0, 0, 0.5), False)]),
         obj("swipeTextLabel", name="Text", parent="swipeText", components=[
-            stretch(), text("A zombie! Look around with the mouse to find it.", 26)]),
+            stretch(), text("A zombie! Look around with the mouse to find it.", 24)]),
         obj("swipeRight", name="SwipeRight", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (240, 50), (220, 40)), text("turn right  >>", 30, (1, 0.9, 0.4, 1))]),
         obj("swipeLeft", name="SwipeLeft", parent="canvas", active=False, components=[
