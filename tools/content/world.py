@@ -313,7 +313,7 @@ def keep():
     p.add("Well", [0, 0.6, -10], [3, 1.2, 3], "concrete")
     p.add("Cart", [-18, 1, -20], [2.5, 2, 4], "plank")
     p.kit("Stores0", "crate", (-40, -20)).kit("Stores1", "crate", (-40, -21)).kit("Stores2", "barrel", (-39, -22))
-    p.kit("Gatehouse", "house_small", (40, -8), yaw=270).kit("Trough", "water_trough", (-8, -16))
+    p.kit("Trough", "water_trough", (-8, -16))
     for n in range(4):
         p.kit(f"Path{n}", "ground_dirt", (0, -45 + 10 * n))
     tree_line(p, "Pine", "tree_pine", [(-44, 10), (-44, -4), (44, 20), (44, 4), (-24, 44), (24, 44)])
