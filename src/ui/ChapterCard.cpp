@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "progress/chapter_table.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/pref_keys.h"
 #include "ui/MainMenuQualityController.h"
@@ -23,15 +24,15 @@ void ChapterCard::update() {
 }
 
 void ChapterCard::refresh() {
-  const auto& chapters = MainMenuQualityController::kChapters;
-  if (chapter < 0 || chapter >= static_cast<int>(chapters.size())) return;
+  if (chapter < 0 || chapter >= static_cast<int>(kChapters.size())) return;
+  const Chapter& row = kChapters[static_cast<std::size_t>(chapter)];
   const prefs::PreferenceStore& store = prefs::PreferenceStore::current();
   const bool open = store.get_int(unlock_key_, 0) == 1;
   // Wins count up from level 0, so the furthest level reached is the larger of the two.
   const int reached = std::max(PlayerPrefLevelControllers::GetCurrentLevel(),
                                PlayerPrefLevelControllers::GetMaximumLevelCompleted());
-  const int count = std::max(levels, 1);
-  const int played = std::clamp(reached - chapters[static_cast<std::size_t>(chapter)].firstLevel, 0, count);
+  const int count = row.lastLevel - row.firstLevel + 1;
+  const int played = std::clamp(reached - row.firstLevel, 0, count);
   int price = -1;
   if (const MainMenuQualityController* table = menu.get();
       table != nullptr && static_cast<std::size_t>(chapter) < table->reqired_coins.size()) {

@@ -23,8 +23,7 @@ class ChapterCard : public engine::Component {
   // What a card shows.
   enum class State { locked, open, cleared };
 
-  int chapter = 0;                                 // index in the menu's chapter table
-  int levels = 1;                                  // how many levels the chapter has
+  int chapter = 0;                                 // index in the chapter table
   engine::Handle<MainMenuQualityController> menu;  // the chapter prices
   engine::ObjectHandle lockBadge;                  // shown while locked
   engine::Handle<ui::Text> statusText;             // the price, or the levels played
@@ -38,7 +37,7 @@ class ChapterCard : public engine::Component {
   void update() override;
 
   State state() const { return state_; }
-  // Levels of the chapter the player has played through, 0 up to `levels`.
+  // Levels of the chapter the player has played through, 0 up to the chapter's level count.
   int levelsPlayed() const { return played_; }
 
  private:

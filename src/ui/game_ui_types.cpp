@@ -173,7 +173,6 @@ void register_game_ui_types(engine::Registry& registry) {
 
   registry.component<ChapterCard>("ChapterCard")
       .field("chapter", &ChapterCard::chapter)
-      .field("levels", &ChapterCard::levels)
       .field("menu", &ChapterCard::menu)
       .field("lockBadge", &ChapterCard::lockBadge)
       .field("statusText", &ChapterCard::statusText)

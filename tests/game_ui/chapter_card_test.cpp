@@ -20,7 +20,6 @@ namespace {
 
 struct CardCase {
   int chapter;
-  int levels;
   bool open;
   int current_level;
   int levels_completed;
@@ -35,7 +34,7 @@ class ChapterCardTest : public ::testing::Test {
   void SetUp() override { prefs::PreferenceStore::set_current(&store); }
   void TearDown() override { prefs::PreferenceStore::set_current(nullptr); }
 
-  ChapterCard& make_card(const int chapter, const int levels) {
+  ChapterCard& make_card(const int chapter) {
     // The menu holds the prices; it stays disabled so its start-up (ads, chapter 0) stays out of this.
     auto& menu = world.create_object("Menu").add_component<MainMenuQualityController>();
     menu.reqired_coins = {0, 500, 1500, 3000};
@@ -43,7 +42,6 @@ class ChapterCardTest : public ::testing::Test {
     engine::GameObject& object = world.create_object("Card");
     auto& card = object.add_component<ChapterCard>();
     card.chapter = chapter;
-    card.levels = levels;
     card.menu = engine::Handle<MainMenuQualityController>(&menu);
     card.cardImage = engine::Handle<ui::Image>(&object.add_component<ui::Image>());
     lock = &world.create_object("Lock", &object);
@@ -69,30 +67,32 @@ TEST_P(ChapterCardShows, TheStateOfItsChapter) {
   if (c.open) store.set_int(PrefKeys::Unlockchapter(c.chapter), 1);
   PlayerPrefLevelControllers::SetCurrentLevel(c.current_level);
   PlayerPrefLevelControllers::SetMaximumLevelCompleted(c.levels_completed);
-  const ChapterCard& card = make_card(c.chapter, c.levels);
+  const ChapterCard& card = make_card(c.chapter);
   world.step(1.0f / 60.0f);
   EXPECT_EQ(card.state(), c.state);
   EXPECT_EQ(status->text(), c.status);
   EXPECT_EQ(lock->active_self(), c.lock_shown);
   EXPECT_EQ(bar->game_object().active_self(), !c.lock_shown);
-  if (!c.lock_shown) EXPECT_FLOAT_EQ(bar->value(), c.progress);
+  if (!c.lock_shown) {
+    EXPECT_FLOAT_EQ(bar->value(), c.progress);
+  }
 }
 
 using State = ChapterCard::State;
 INSTANTIATE_TEST_SUITE_P(
     Cards, ChapterCardShows,
-    ::testing::Values(CardCase{1, 2, false, 3, 3, State::locked, "500 coins to open", true, 0.0f},
-                      CardCase{0, 7, true, 0, 0, State::open, "0 of 7 levels", false, 0.0f},
-                      CardCase{0, 7, true, 3, 3, State::open, "3 of 7 levels", false, 3.0f / 7.0f},
+    ::testing::Values(CardCase{1, false, 3, 3, State::locked, "500 coins to open", true, 0.0f},
+                      CardCase{0, true, 0, 0, State::open, "0 of 7 levels", false, 0.0f},
+                      CardCase{0, true, 3, 3, State::open, "3 of 7 levels", false, 3.0f / 7.0f},
                       // Picking a chapter again stores its first level: the wins keep the progress.
-                      CardCase{0, 7, true, 0, 5, State::open, "5 of 7 levels", false, 5.0f / 7.0f},
-                      CardCase{0, 7, true, 9, 9, State::cleared, "Cleared", false, 1.0f},
+                      CardCase{0, true, 0, 5, State::open, "5 of 7 levels", false, 5.0f / 7.0f},
+                      CardCase{0, true, 9, 9, State::cleared, "Cleared", false, 1.0f},
                       // A chapter further on shows none of the levels before it.
-                      CardCase{2, 3, true, 8, 8, State::open, "0 of 3 levels", false, 0.0f},
-                      CardCase{3, 8, true, 19, 19, State::open, "7 of 8 levels", false, 7.0f / 8.0f}));
+                      CardCase{2, true, 8, 8, State::open, "0 of 3 levels", false, 0.0f},
+                      CardCase{3, true, 19, 19, State::open, "7 of 8 levels", false, 7.0f / 8.0f}));
 
 TEST_F(ChapterCardTest, OpensWhenTheStoreOpensItsChapter) {
-  make_card(2, 3);
+  make_card(2);
   world.step(1.0f / 60.0f);
   EXPECT_EQ(status->text(), "1500 coins to open");
   store.set_int(PrefKeys::Unlockchapter(2), 1);

@@ -7,8 +7,8 @@ from objects import binding, comp, obj, ref
 from hud import rect, stretch, text, image
 
 TOP = -84  # canvas units below the top edge where the layout starts
-CHAPTERS = [("CHAPTER 1", "The Farm", 7), ("CHAPTER 2", "The Town", 2), ("CHAPTER 3", "The Quarry", 3),
-            ("CHAPTER 4", "The Keep", 8)]
+CHAPTERS = [("CHAPTER 1", "The Farm"), ("CHAPTER 2", "The Town"), ("CHAPTER 3", "The Quarry"),
+            ("CHAPTER 4", "The Keep")]
 WHITE = (1, 1, 1, 1)
 
 
@@ -49,14 +49,14 @@ def padlock(parent):
     ]
 
 
-def chapter_card(index, kicker, title, levels):
+def chapter_card(index, kicker, title):
     card = f"chapter{index}"
     x = -375 + 250 * index
     out = [
         obj(card, name=f"Chapter{index}", parent="canvas", components=[
             rect((0.5, 0.5), (0.5, 0.5), (230, 170), (x, 10)), image((0.42, 0.13, 0.1, 0.92)),
             comp("Button", on_click=[menu_op("SelectChapter", index)]),
-            comp("ChapterCard", chapter=index, levels=levels, menu=ref("menu", "MainMenuQualityController"),
+            comp("ChapterCard", chapter=index, menu=ref("menu", "MainMenuQualityController"),
                  lockBadge=ref(f"{card}Lock"), statusText=ref(f"{card}Status", "Text"),
                  progressBar=ref(f"{card}Progress", "Slider"), cardImage=ref(card, "Image"))]),
         label(f"{card}Label", "Label", card, kicker, (210, 24), (0, -12), 16, (0.95, 0.85, 0.7, 1),
@@ -100,8 +100,8 @@ def canvas_objects():
             comp("Slider", interactable=False, min_value=0, max_value=1, value=0, fill_rect=ref("xpFill", "UiRect"))]),
         obj("xpFill", name="Fill", parent="xpSlider", components=[stretch(), image((0.9, 0.7, 0.2, 1), False)]),
     ]
-    for index, (kicker, title, levels) in enumerate(CHAPTERS):
-        out += chapter_card(index, kicker, title, levels)
+    for index, (kicker, title) in enumerate(CHAPTERS):
+        out += chapter_card(index, kicker, title)
     grey = (0.16, 0.17, 0.22, 0.92)
     out += button("settingsButton", "SettingsButton", "canvas", "Settings", (1, 1), (-24, TOP),
                   (150, 44), [show("settings", True)], grey, pivot=(1, 1))
