@@ -63,6 +63,22 @@ TEST_F(TriggerTest, WalkingInAndOutGivesOneEnterOneExitAndStaysBetweenToBothPart
   EXPECT_EQ(zone.collision_enters + w.recorder->collision_enters, 0);
 }
 
+// Stays go only where some component acts on them; one on the body above the collider still hears
+// them when the volume itself has no listener.
+TEST_F(TriggerTest, StaysReachAListenerOnTheBodyAboveTheColliderWhenTheVolumeHasNone) {
+  trigger_box("Quiet", {10.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+  engine::GameObject& root = object_at("Cart", {5.0f, 0.0f, 0.0f});
+  root.add_component<Rigidbody>().is_kinematic = true;
+  auto& listener = root.add_component<ContactRecorder>();
+  world.create_object("Wheel", &root).add_component<SphereCollider>();
+  run(0.1f);
+  root.transform().set_position({10.0f, 0.0f, 0.0f});
+  run(0.5f);
+  EXPECT_EQ(listener.trigger_enters, 1);
+  EXPECT_GT(listener.trigger_stays, 10);
+  EXPECT_EQ(listener.last_other_name, "Quiet");
+}
+
 TEST_F(TriggerTest, StaticCollidersDoNotSetOffStaticTriggers) {
   static_box("Crate", {}, {1.0f, 1.0f, 1.0f});
   run(0.2f);

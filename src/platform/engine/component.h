@@ -25,6 +25,7 @@ enum CallbackBit : std::uint8_t {
   kLateUpdate = 1 << 1,
   kFixedUpdate = 1 << 2,
   kGui = 1 << 3,
+  kTriggerStay = 1 << 4,  // not a frame callback: lets the physics module skip stays nobody hears
 };
 
 class Component {
@@ -61,6 +62,8 @@ class Component {
   SlotId slot() const { return self_; }
   World& world() const;
   TypeKey type_key() const { return type_key_; }
+  // Whether this component's type overrides on_trigger_stay.
+  bool hears_trigger_stay() const { return (callbacks_ & kTriggerStay) != 0; }
   const TypeInfo* type_info() const;  // null for types not in the registry
 
   // Enabled flag of this component alone; the object's active flag is separate.
@@ -115,6 +118,9 @@ constexpr std::uint8_t callback_mask() {
   if constexpr (!std::is_same_v<decltype(&T::late_update), void (Component::*)()>) mask |= kLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>) mask |= kFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::on_gui), void (Component::*)()>) mask |= kGui;
+  if constexpr (!std::is_same_v<decltype(&T::on_trigger_stay), void (Component::*)(const Contact&)>) {
+    mask |= kTriggerStay;
+  }
   return mask;
 }
 

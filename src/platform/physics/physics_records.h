@@ -20,6 +20,10 @@
 #include "platform/physics/collider_shape.h"
 #include "platform/render/mesh.h"
 
+namespace hm::engine {
+class GameObject;
+}
+
 namespace hm::physics {
 
 class Collider;
@@ -34,6 +38,9 @@ enum class RecordKind : int { none = 0, collider = 1, body = 2, character = 3 };
 
 struct ColliderRecord {
   Collider* collider = nullptr;
+  // The object the component sits on. A component never changes objects and its record goes before
+  // the object does, so the pointer saves a handle look-up on every use.
+  engine::GameObject* holder = nullptr;
   engine::SlotId slot;
   ShapeKind kind = ShapeKind::box;
   engine::Asset<render::Mesh> mesh;  // keeps a mesh collider's triangles alive while Bullet reads them
@@ -61,6 +68,7 @@ struct ColliderRecord {
 
 struct BodyRecord {
   Rigidbody* rigidbody = nullptr;
+  engine::GameObject* holder = nullptr;  // the body's object, as for ColliderRecord::holder
   engine::SlotId slot;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;

@@ -92,6 +92,7 @@ void PhysicsWorld::add_collider(Collider& collider) {
   if (collider.record_ != nullptr) return;
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
+  record->holder = &collider.game_object();
   record->slot = collider.slot();
   record->owner = this;
   record->kind = shape_kind_of(collider);
@@ -122,6 +123,7 @@ void PhysicsWorld::add_body(Rigidbody& rigidbody) {
   if (rigidbody.record_ != nullptr) return;
   auto record = std::make_unique<BodyRecord>();
   record->rigidbody = &rigidbody;
+  record->holder = &rigidbody.game_object();
   record->slot = rigidbody.slot();
   record->mover_id = next_mover_id_++;
   record->owner = this;
@@ -252,8 +254,7 @@ void PhysicsWorld::detach(ColliderRecord& record) {
 
 void PhysicsWorld::attach(ColliderRecord& record) {
   // The nearest body or character controller up the hierarchy carries the collider.
-  for (const engine::GameObject* o = &record.collider->game_object(); o != nullptr;
-       o = o->transform().parent().get()) {
+  for (const engine::GameObject* o = record.holder; o != nullptr; o = o->transform().parent().get()) {
     if (const auto* rigidbody = o->get_component<Rigidbody>();
         rigidbody != nullptr && rigidbody->record_ != nullptr) {
       record.body = rigidbody->record_;
@@ -265,7 +266,7 @@ void PhysicsWorld::attach(ColliderRecord& record) {
       break;
     }
   }
-  const engine::GameObject& object = record.collider->game_object();
+  const engine::GameObject& object = *record.holder;
   record.trigger = record.collider->is_trigger;
   record.spec = ShapeSpec::of(*record.collider, record.kind, object.transform().lossy_scale());
   if (record.kind == ShapeKind::mesh) record.mesh = static_cast<const MeshCollider*>(record.collider)->mesh;
@@ -306,7 +307,7 @@ void PhysicsWorld::add_own_object(ColliderRecord& record) {
   // Static solid colliders sleep so that resting bodies skip them; triggers stay awake so that they
   // see what moves into them, whatever its state.
   object->setActivationState(record.group == kStaticGroup ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-  const engine::Transform& t = record.collider->transform();
+  const engine::Transform& t = record.holder->transform();
   record.placed_position = t.position();
   record.placed_rotation = t.rotation();
   object->setWorldTransform(finite(record.placed_position, record.placed_rotation)

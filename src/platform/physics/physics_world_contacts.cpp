@@ -73,9 +73,32 @@ void call_object(const engine::ObjectHandle object, const ContactPhase phase, co
   }
 }
 
+bool object_hears_stays(const engine::GameObject* object) {
+  if (object == nullptr) return false;
+  for (const auto& component : object->components()) {
+    if (component->hears_trigger_stay()) return true;
+  }
+  return false;
+}
+
+// Whether a stay reported to `party` would reach a component that overrides the stay callback: on
+// the party's object, or on the object of the body carrying it.
+bool party_hears_stays(const engine::SlotId party) {
+  const engine::Component* component = engine::resolve_component(party);
+  if (component == nullptr) return false;
+  const engine::GameObject& own = component->game_object();
+  if (object_hears_stays(&own)) return true;
+  const Collider* collider = as_collider(component);
+  const Rigidbody* body = collider != nullptr ? collider->attached_rigidbody() : nullptr;
+  return body != nullptr && &body->game_object() != &own && object_hears_stays(&body->game_object());
+}
+
 }  // namespace
 
 void PhysicsWorld::deliver(const ContactPair& pair, const ContactPhase phase, const bool two_d) {
+  // Most volumes and what stands in them only care about entering and leaving: a stay that no
+  // component would act on is not delivered at all.
+  if (phase == ContactPhase::stay && !party_hears_stays(pair.a) && !party_hears_stays(pair.b)) return;
   // A trigger hears first (the volume, then what entered it), as level scripts expect.
   const bool b_first = pair.trigger && !is_trigger_component(engine::resolve_component(pair.a)) &&
                        is_trigger_component(engine::resolve_component(pair.b));

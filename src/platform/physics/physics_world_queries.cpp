@@ -36,7 +36,7 @@ ColliderRecord* collider_hit(const btCollisionObject* object, const int child_in
 }
 
 bool layer_in(const ColliderRecord& record, const LayerMask mask) {
-  const int layer = record.collider->game_object().layer();
+  const int layer = record.holder->layer();
   return layer >= 0 && layer < 32 && (mask & layer_bit(layer)) != 0;
 }
 
@@ -188,7 +188,7 @@ bool PhysicsWorld::raycast(const engine::Vec3 origin, const engine::Vec3 directi
   hit.distance = reach * fraction;
   hit.collider = record.collider;
   hit.rigidbody = record.body != nullptr ? record.body->rigidbody : nullptr;
-  hit.object = &record.collider->game_object();
+  hit.object = record.holder;
   return true;
 }
 

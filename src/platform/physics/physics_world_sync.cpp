@@ -86,7 +86,7 @@ void PhysicsWorld::sync_for_query() {
 
 void PhysicsWorld::sync_collider(ColliderRecord& record) {
   if (record.child_index >= 0 || (record.body != nullptr && !record.object)) return;  // the body syncs it
-  const engine::Transform& t = record.collider->transform();
+  const engine::Transform& t = record.holder->transform();
   const ShapeSpec spec = ShapeSpec::of(*record.collider, record.kind, t.lossy_scale());
   const bool mesh_changed =
       record.kind == ShapeKind::mesh &&
@@ -109,10 +109,10 @@ void PhysicsWorld::sync_collider(ColliderRecord& record) {
 }
 
 bool PhysicsWorld::body_children_changed(BodyRecord& record) {
-  const engine::GameObject& body_object = record.rigidbody->game_object();
+  const engine::GameObject& body_object = *record.holder;
   for (ColliderRecord* child : record.children) {
     const ShapeSpec spec =
-        ShapeSpec::of(*child->collider, child->kind, child->collider->transform().lossy_scale());
+        ShapeSpec::of(*child->collider, child->kind, child->holder->transform().lossy_scale());
     if (!(spec == child->spec)) {
       child->spec = spec;
       child->shape = child->spec.build(child->triangles);
@@ -121,7 +121,7 @@ bool PhysicsWorld::body_children_changed(BodyRecord& record) {
     }
     engine::Vec3 position = child->collider->center;
     engine::Quat rotation;
-    pose_in_ancestor(child->collider->game_object(), body_object, position, rotation);
+    pose_in_ancestor(*child->holder, body_object, position, rotation);
     if (!(position == child->child_position) || !(rotation == child->child_rotation)) return true;
   }
   return false;
@@ -131,7 +131,7 @@ void PhysicsWorld::rebuild_body_shape(BodyRecord& record) {
   record.shape_dirty = false;
   btCompoundShape& compound = *record.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-  const engine::GameObject& body_object = record.rigidbody->game_object();
+  const engine::GameObject& body_object = *record.holder;
   const engine::Vec3 body_scale = body_object.transform().lossy_scale();
   // Child poses in the body object's frame, in world units; the centre of mass is their volume-weighted
   // middle, so a body whose collider sits off its origin still turns about the collider.
@@ -140,7 +140,7 @@ void PhysicsWorld::rebuild_body_shape(BodyRecord& record) {
   for (ColliderRecord* child : record.children) {
     engine::Vec3 position = child->collider->center;
     engine::Quat rotation;
-    pose_in_ancestor(child->collider->game_object(), body_object, position, rotation);
+    pose_in_ancestor(*child->holder, body_object, position, rotation);
     child->child_position = position;
     child->child_rotation = rotation;
     const float volume = child->shape ? std::max(child->spec.volume(), 1e-6f) : 0.0f;
@@ -227,7 +227,7 @@ void PhysicsWorld::sync_body(BodyRecord& record, const float step_seconds) {
   const bool rebuilt = record.shape_dirty || body_children_changed(record);
   if (rebuilt) rebuild_body_shape(record);
   btRigidBody& body = *record.body;
-  engine::Transform& t = record.rigidbody->transform();
+  engine::Transform& t = record.holder->transform();
   if (record.kinematic && record.has_pending_move) {
     t.set_position(record.pending_move);
     record.has_pending_move = false;
@@ -247,7 +247,10 @@ void PhysicsWorld::sync_body(BodyRecord& record, const float step_seconds) {
     record.velocity_before_step = to_vec3(body.getLinearVelocity());
     return;
   }
-  const btTransform pose = to_bt(position + rotation * record.center_of_mass, rotation);
+  // A body centred on its object (one collider at its origin) needs no turn of the offset.
+  const engine::Vec3 middle =
+      record.center_of_mass == engine::Vec3{} ? position : position + rotation * record.center_of_mass;
+  const btTransform pose = to_bt(middle, rotation);
   body.setWorldTransform(pose);
   if (!record.kinematic) {
     // Code placed a simulated body: it starts from there, awake, with the velocity it had.
@@ -302,7 +305,7 @@ void PhysicsWorld::write_back() {
     if (record.kinematic || !record.body->isActive()) continue;
     const btTransform& pose = record.body->getWorldTransform();
     const engine::Quat rotation = to_quat(pose.getRotation());
-    engine::Transform& t = record.rigidbody->transform();
+    engine::Transform& t = record.holder->transform();
     t.set_position_and_rotation(to_vec3(pose.getOrigin()) - rotation * record.center_of_mass, rotation);
     record.written_position = t.position();
     record.written_rotation = t.rotation();
