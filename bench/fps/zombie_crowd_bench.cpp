@@ -47,12 +47,17 @@ void register_types() {
   register_fps_types(registry);
 }
 
-// The measured frame, kept out of line so that callgrind can count it alone
-// (--toggle-collect='*steady_frame*').
-[[gnu::noinline]] void steady_frame(engine::World& world, engine::GameObject& player, float& angle) {
+// The player walks on round the circle and the world runs one frame.
+inline void frame(engine::World& world, engine::GameObject& player, float& angle) {
   angle += kFrame * 0.5f;
   player.transform().set_position({std::cos(angle) * 12.0f, 0.0f, std::sin(angle) * 12.0f});
   world.step(kFrame);
+}
+
+// A measured frame, kept out of line so that callgrind can count the measured frames alone
+// (--toggle-collect='*steady_frame*'); the warm-up runs frame() directly.
+[[gnu::noinline]] void steady_frame(engine::World& world, engine::GameObject& player, float& angle) {
+  frame(world, player, angle);
 }
 
 void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
@@ -88,7 +93,7 @@ void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
     brain->give_up_range = 200.0f;
   }
   float angle = 0.0f;
-  for (int i = 0; i < 600; ++i) steady_frame(world, player, angle);  // caught up, chasing and striking
+  for (int i = 0; i < 600; ++i) frame(world, player, angle);  // caught up, chasing and striking
 
   const navigation::NavMesh* mesh = floor.mesh();
   std::uint64_t plans = 0;

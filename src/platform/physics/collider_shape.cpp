@@ -88,6 +88,31 @@ ShapeSpec ShapeSpec::of(const Collider& collider, const ShapeKind kind, const en
   return spec;
 }
 
+ShapeInputs ShapeInputs::of(const Collider& collider, const ShapeKind kind, const engine::Vec3 lossy_scale) {
+  ShapeInputs inputs;
+  inputs.lossy_scale = lossy_scale;
+  inputs.center = collider.center;
+  switch (kind) {
+    case ShapeKind::box:
+      inputs.size = static_cast<const BoxCollider&>(collider).size;
+      break;
+    case ShapeKind::sphere:
+      inputs.radius = static_cast<const SphereCollider&>(collider).radius;
+      break;
+    case ShapeKind::capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+      inputs.radius = capsule.radius;
+      inputs.height = capsule.height;
+      inputs.direction = capsule.direction;
+      break;
+    }
+    case ShapeKind::mesh:
+      inputs.mesh = static_cast<const MeshCollider&>(collider).mesh.get();
+      break;
+  }
+  return inputs;
+}
+
 float ShapeSpec::volume() const {
   switch (kind) {
     case ShapeKind::box:

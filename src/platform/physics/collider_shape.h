@@ -36,6 +36,23 @@ struct ShapeSpec {
   std::unique_ptr<btCollisionShape> build(std::unique_ptr<btStridingMeshInterface>& triangles) const;
 };
 
+// The raw values a ShapeSpec is worked out from. Comparing them is much cheaper than working the
+// spec out again, and equal inputs give an equal spec: the synchronisation only works the spec out
+// when they differ.
+struct ShapeInputs {
+  engine::Vec3 lossy_scale;
+  engine::Vec3 center;
+  engine::Vec3 size;    // box
+  float radius = 0.0f;  // sphere, capsule
+  float height = 0.0f;  // capsule
+  int direction = 0;    // capsule
+  const render::Mesh* mesh = nullptr;
+
+  bool operator==(const ShapeInputs&) const = default;
+
+  static ShapeInputs of(const Collider& collider, ShapeKind kind, engine::Vec3 lossy_scale);
+};
+
 // Which of the four shapes a collider component is (its type decides; it never changes).
 ShapeKind shape_kind_of(const Collider& collider);
 

@@ -11,6 +11,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct ColliderRecord {
   ShapeKind kind = ShapeKind::box;
   engine::Asset<render::Mesh> mesh;  // keeps a mesh collider's triangles alive while Bullet reads them
   ShapeSpec spec;                    // what `shape` was built for
+  ShapeInputs inputs;                // what `spec` was worked out from
   std::unique_ptr<btStridingMeshInterface> triangles;
   std::unique_ptr<btCollisionShape> shape;  // null: the collider has nothing to collide with
   // Exactly one of these carries the shape: a body's compound (child `child_index`) or an own object.
@@ -79,6 +81,8 @@ struct BodyRecord {
   engine::Vec3 written_position;  // what the last write-back put into the transform
   engine::Quat written_rotation;
   std::uint32_t synced_version = 0;  // the transform's world version when Bullet last took its pose
+  // The turn Bullet holds for a kinematic body, as last set (NaN: not known).
+  engine::Quat posed_rotation{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f, 0.0f};
   engine::Vec3 velocity_before_step;
   engine::Vec3 pending_move;
   bool has_pending_move = false;

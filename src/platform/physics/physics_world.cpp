@@ -22,6 +22,10 @@ namespace {
 // A body slower than these (units per second, radians per second) for two seconds falls asleep.
 constexpr float kSleepLinear = 0.3f;
 constexpr float kSleepAngular = 0.3f;
+// A moving object's broadphase box reaches this many half sizes ahead of it, so that a crowd of
+// walking NPC parts is refiled in the box tree every few steps instead of every step; what the fatter
+// boxes let through, the narrow phase and the trigger test sort out.
+constexpr float kBoxPrediction = 0.5f;
 
 bool slot_less(const engine::SlotId x, const engine::SlotId y) {
   return x.index != y.index ? x.index < y.index : x.generation < y.generation;
@@ -48,6 +52,7 @@ PhysicsWorld::PhysicsWorld()
   world_.setGravity(to_bt(gravity_));
   // Sleeping bodies and static colliders keep their boxes; the world moves them itself when code does.
   world_.setForceUpdateAllAabbs(false);
+  broadphase_.setVelocityPrediction(kBoxPrediction);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -268,6 +273,7 @@ void PhysicsWorld::attach(ColliderRecord& record) {
   }
   const engine::GameObject& object = *record.holder;
   record.trigger = record.collider->is_trigger;
+  record.inputs = ShapeInputs::of(*record.collider, record.kind, object.transform().lossy_scale());
   record.spec = ShapeSpec::of(*record.collider, record.kind, object.transform().lossy_scale());
   if (record.kind == ShapeKind::mesh) record.mesh = static_cast<const MeshCollider*>(record.collider)->mesh;
   record.shape = record.spec.build(record.triangles);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -15,6 +16,9 @@
 
 namespace hm::physics {
 namespace {
+
+// Never equal to any turn, NaN included.
+constexpr engine::Quat kUnknownTurn{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f, 0.0f};
 
 // Contact points Bullet keeps a little apart still count as touching up to this gap (units).
 constexpr float kTouchingGap = 0.01f;
@@ -87,15 +91,19 @@ void PhysicsWorld::sync_for_query() {
 void PhysicsWorld::sync_collider(ColliderRecord& record) {
   if (record.child_index >= 0 || (record.body != nullptr && !record.object)) return;  // the body syncs it
   const engine::Transform& t = record.holder->transform();
-  const ShapeSpec spec = ShapeSpec::of(*record.collider, record.kind, t.lossy_scale());
-  const bool mesh_changed =
-      record.kind == ShapeKind::mesh &&
-      static_cast<const MeshCollider*>(record.collider)->mesh.get() != record.mesh.get();
-  if (!(spec == record.spec) || mesh_changed) {
-    // A new size or mesh: the collider is rebuilt in place, keeping its body or static role.
-    detach(record);
-    attach(record);
-    return;
+  const ShapeInputs inputs = ShapeInputs::of(*record.collider, record.kind, t.lossy_scale());
+  if (!(inputs == record.inputs)) {
+    const ShapeSpec spec = ShapeSpec::of(*record.collider, record.kind, t.lossy_scale());
+    const bool mesh_changed =
+        record.kind == ShapeKind::mesh &&
+        static_cast<const MeshCollider*>(record.collider)->mesh.get() != record.mesh.get();
+    if (!(spec == record.spec) || mesh_changed) {
+      // A new size or mesh: the collider is rebuilt in place, keeping its body or static role.
+      detach(record);
+      attach(record);
+      return;
+    }
+    record.inputs = inputs;
   }
   if (!record.object) return;
   const engine::Vec3 position = t.position();
@@ -111,13 +119,17 @@ void PhysicsWorld::sync_collider(ColliderRecord& record) {
 bool PhysicsWorld::body_children_changed(BodyRecord& record) {
   const engine::GameObject& body_object = *record.holder;
   for (ColliderRecord* child : record.children) {
-    const ShapeSpec spec =
-        ShapeSpec::of(*child->collider, child->kind, child->holder->transform().lossy_scale());
-    if (!(spec == child->spec)) {
-      child->spec = spec;
-      child->shape = child->spec.build(child->triangles);
-      if (child->shape) child->shape->setUserPointer(child);
-      return true;
+    const engine::Vec3 scale = child->holder->transform().lossy_scale();
+    const ShapeInputs inputs = ShapeInputs::of(*child->collider, child->kind, scale);
+    if (!(inputs == child->inputs)) {
+      child->inputs = inputs;
+      const ShapeSpec spec = ShapeSpec::of(*child->collider, child->kind, scale);
+      if (!(spec == child->spec)) {
+        child->spec = spec;
+        child->shape = child->spec.build(child->triangles);
+        if (child->shape) child->shape->setUserPointer(child);
+        return true;
+      }
     }
     engine::Vec3 position = child->collider->center;
     engine::Quat rotation;
@@ -250,7 +262,12 @@ void PhysicsWorld::sync_body(BodyRecord& record, const float step_seconds) {
   // A body centred on its object (one collider at its origin) needs no turn of the offset.
   const engine::Vec3 middle =
       record.center_of_mass == engine::Vec3{} ? position : position + rotation * record.center_of_mass;
-  const btTransform pose = to_bt(middle, rotation);
+  // A kinematic body that only moved keeps the turn Bullet already holds for it.
+  const btTransform pose = record.kinematic && rotation == record.posed_rotation
+                               ? btTransform(body.getWorldTransform().getBasis(), to_bt(middle))
+                               : to_bt(middle, rotation);
+  // Bullet turns simulated bodies itself: only a kinematic body's turn is known to be the one set.
+  record.posed_rotation = record.kinematic ? rotation : kUnknownTurn;
   body.setWorldTransform(pose);
   if (!record.kinematic) {
     // Code placed a simulated body: it starts from there, awake, with the velocity it had.
