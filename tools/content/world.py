@@ -278,9 +278,10 @@ def town():
     p.kit("Bin0", "dumpster", (-22, -16), yaw=90).kit("Bin1", "dumpster", (22, 4), yaw=270)
     p.kit("Boxes0", "crate", (21, 24)).kit("Boxes1", "crate_small", (22, 25)).kit("Drum0", "barrel", (-21, 22))
     p.run("Railing", "fence_metal", (-44, 46), (44, 46), 2)
-    p.extras += [lamp("StreetLamp1", [-6, 0, -8], yaw=90), lamp("StreetLamp2", [6, 0, 8], yaw=270),
-                 lamp("StreetLamp3", [-6, 0, 34], flicker=False, yaw=90),
-                 lamp("StreetLamp4", [6, 0, -30], flicker=False, yaw=270), debris("Newspaper", [4, 0, -30], 2)]
+    # The street lights stand by the house fronts, clear of the street the fighting crosses.
+    p.extras += [lamp("StreetLamp1", [-23, 0, -8], yaw=90), lamp("StreetLamp2", [23, 0, 8], yaw=270),
+                 lamp("StreetLamp3", [-23, 0, 34], flicker=False, yaw=90),
+                 lamp("StreetLamp4", [23, 0, -30], flicker=False, yaw=270), debris("Newspaper", [4, 0, -30], 2)]
     return p
 
 
