@@ -20,12 +20,17 @@ constexpr int kRefreshRate = 60;
 }  // namespace
 
 audio::ClipAsset HitSoundSelection::SelectSound() {
+  const audio::ClipAsset* chosen = choose_clip();
+  return chosen != nullptr ? *chosen : audio::ClipAsset{};
+}
+
+const audio::ClipAsset* HitSoundSelection::choose_clip() {
   if (hitSound.empty()) {
     engine::Log::error("HitSoundSelection: 'hitSound' holds no clip to choose from");
-    return {};
+    return nullptr;
   }
   const int index = world().random().range(0, static_cast<int>(hitSound.size()));
-  return hitSound[static_cast<std::size_t>(index)];
+  return &hitSound[static_cast<std::size_t>(index)];
 }
 
 void HitSoundSelection::Destroy(engine::GameObject* gameObjectthis) {

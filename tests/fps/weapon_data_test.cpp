@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fps/combat_fixture.h"
+#include "platform/animation/animation.h"
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_types.h"
 #include "platform/engine/asset_cache.h"
@@ -69,6 +70,16 @@ TEST_F(ShippedData, WeaponSetHoldsFistsKnifeGrenadeAndTheFifteenGunsInNumberOrde
     EXPECT_EQ(flash != nullptr, gun) << i;
     if (flash != nullptr) {
       EXPECT_FALSE(flash->active_self()) << "the flash shows only while firing";
+    }
+    // What the player sees: the view's clips, with the flash at the view model's muzzle.
+    const animation::Animation* view = weapon->view.get();
+    ASSERT_NE(view, nullptr) << i;
+    std::set<std::string> clip_names;
+    for (const animation::AnimationClip& clip : view->clips) clip_names.insert(clip.name);
+    EXPECT_TRUE(clip_names.contains("Idle") && clip_names.contains("Fire")) << i;
+    EXPECT_EQ(clip_names.contains("Reload"), gun) << i;
+    if (flash != nullptr) {
+      EXPECT_TRUE(flash->transform().is_child_of(view->game_object())) << i;
     }
   }
   EXPECT_EQ(numbers.size(), 18u);

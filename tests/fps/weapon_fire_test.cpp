@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "fps/combat_fixture.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_chooser.h"
 #include "platform/input/key.h"
+#include "platform/particles/impact_effects.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particles_types.h"
 #include "platform/ui/image.h"
 #include "support/require.h"
 
@@ -227,6 +232,103 @@ TEST_F(WeaponFire, ShotFlashesTheMuzzleBrieflyAndPlaysTheShotThenTheReloadSound)
   script->release(MouseButton::left);
   run(0.1f);
   EXPECT_FALSE(flash.active_self());
+}
+
+// A body that always sounds the same way, counting how often it was asked.
+class OneSoundBody : public engine::Component, public audio::ClipChooser {
+ public:
+  audio::ClipAsset sound;
+  int asked = 0;
+  const audio::ClipAsset* choose_clip() override {
+    ++asked;
+    return &sound;
+  }
+};
+
+TEST_F(WeaponFire, ShotsBleedFleshWithTheBodysOwnSoundAndSparkOnWalls) {
+  particles::register_particles_types(engine::Registry::instance());
+  engine::GameObject& looks = world.create_object("Looks");
+  looks.set_active(false);
+  const auto look = [&](const char* name) {
+    engine::GameObject& object = world.create_object(name, &looks);
+    auto& system = object.add_component<particles::ParticleSystem>();
+    system.play_on_awake = false;
+    system.rate_over_time = 0.0f;
+    system.burst_count = 4;
+    return object.handle();
+  };
+  engine::GameObject& holder = world.create_object("Impacts");
+  holder.set_active(false);
+  auto& effects = holder.add_component<particles::ImpactEffects>();
+  effects.blood = look("Blood");
+  effects.sparks = look("Sparks");
+  holder.set_active(true);
+  const auto sprayed = [&](const char* name) {
+    std::size_t count = 0;
+    for (const auto* system : holder.get_components_in_children<particles::ParticleSystem>())
+      if (system->game_object().name() == name) count += system->particle_count();
+    return count;
+  };
+
+  make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
+  engine::GameObject& body = world.create_object("Body");
+  auto& voice = body.add_component<OneSoundBody>();
+  voice.sound = silent_clip("sounds/flesh.wav");
+  RecordingPart& part = make_part({0.0f, kEye.y, 6.0f}, nullptr, &body);
+  hold_fire(0.1f);
+  EXPECT_EQ(voice.asked, 1);
+  EXPECT_EQ(sprayed("Blood"), 4u);
+  EXPECT_EQ(sprayed("Sparks"), 0u);
+
+  world.destroy(part.game_object());
+  engine::GameObject& wall = world.create_object("Wall");
+  wall.transform().set_position({0.0f, kEye.y, 8.0f});
+  wall.add_component<physics::BoxCollider>();
+  run(0.3f);
+  hold_fire(0.1f);
+  EXPECT_EQ(voice.asked, 1);
+  EXPECT_EQ(sprayed("Sparks"), 4u);
+}
+
+// A clip that holds the view's "Pose" child at x = `mark` for `length` seconds.
+animation::AnimationClip marking_clip(const char* name, float mark, float length, bool loop) {
+  animation::AnimationClip clip;
+  clip.name = name;
+  clip.length = length;
+  clip.loop = loop;
+  clip.curves.push_back(
+      {"Pose", animation::CurveProperty::position, {{0.0f, {mark, 0, 0}}, {length, {mark, 0, 0}}}});
+  return clip;
+}
+
+TEST_F(WeaponFire, ViewPlaysFireOnEachShotReloadWhenTheClipRunsDryAndIdleOtherwise) {
+  WeaponState& gun = make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
+  gun.bullets_left = 2;
+  gun.reload_time = 0.5f;
+  engine::GameObject& view = world.create_object("View", &gun.game_object());
+  const engine::GameObject& pose = world.create_object("Pose", &view);
+  auto& clips = view.add_component<animation::Animation>();
+  clips.clip = "Idle";
+  clips.clips = {marking_clip("Idle", 1.0f, 1.0f, true), marking_clip("Fire", 2.0f, 0.1f, false),
+                 marking_clip("Reload", 3.0f, 0.4f, false)};
+  gun.view = &clips;
+  const auto shown = [&] { return pose.transform().local_position().x; };
+
+  run(kFrame * 2);
+  EXPECT_FLOAT_EQ(shown(), 1.0f) << "idle while nothing happens";
+  script->press(MouseButton::left);
+  run(kFrame);
+  script->release(MouseButton::left);
+  EXPECT_FLOAT_EQ(shown(), 2.0f) << "the shot";
+  run(0.3f);
+  EXPECT_FLOAT_EQ(shown(), 1.0f) << "back to idle after the recoil";
+  script->press(MouseButton::left);
+  run(kFrame);
+  script->release(MouseButton::left);
+  run(0.15f);
+  EXPECT_FLOAT_EQ(shown(), 3.0f) << "the last round starts the reload";
+  run(0.4f);
+  EXPECT_FLOAT_EQ(shown(), 1.0f);
 }
 
 }  // namespace

@@ -246,6 +246,29 @@ def menu_theme(name):
     return music(name, chords, 84, 8, melody, brightness=900)
 
 
+# One theme per chapter, each in the mood of its place: the farm's slow folk minor, the town's
+# restless minor, the quarry's low, dark drone and the keep's march.
+CHAPTER_THEMES = {
+    1: ([["E3", "G3", "B3"], ["C3", "E3", "G3"], ["G2", "B2", "D3"], ["D3", "F#3", "A3"]], 72, 1000,
+        ["B3", None, "E4", None, "G4", None, "F#4", "E4", "E4", None, None, None, "D4", None, "B3", None,
+         "G3", None, "A3", "B3", "C4", None, "B3", None, "A3", None, None, None, "F#3", None, None, None]),
+    2: ([["D3", "F3", "A3"], ["A#2", "D3", "F3"], ["G2", "A#2", "D3"], ["A2", "C#3", "E3"]], 92, 1300,
+        ["D4", "F4", "A4", None, "G4", "F4", "E4", None, "F4", None, "D4", None, "A#3", None, "D4", None,
+         "G4", None, "F4", "D4", "A#3", None, "C4", "D4", "E4", None, "C#4", None, "A3", None, None, None]),
+    3: ([["E2", "B2", "E3"], ["F2", "C3", "F3"], ["E2", "B2", "E3"], ["D2", "A2", "D3"]], 66, 700,
+        ["E4", None, None, None, "F4", None, "E4", None, None, None, "B3", None, None, None, None, None,
+         "C4", None, None, "B3", "A3", None, None, None, "B3", None, None, None, None, None, None, None]),
+    4: ([["C3", "D#3", "G3"], ["G#2", "C3", "D#3"], ["A#2", "D3", "F3"], ["G2", "B2", "D3"]], 100, 1500,
+        ["G4", None, "G4", "G4", "D#4", None, "C4", None, "D4", "D#4", "F4", None, "D4", None, "A#3", None,
+         "C4", None, "C4", "D#4", "G4", None, "F4", "D#4", "D4", None, "B3", None, "G3", None, None, None]),
+}
+
+
+def chapter_theme(number):
+    chords, bpm, brightness, melody = CHAPTER_THEMES[number]
+    return lambda name: music(name, chords, bpm, 8, melody, brightness=brightness)
+
+
 # ---- ambient loops -----------------------------------------------------------------------------
 
 def wind(rng, seconds, base, swell):
@@ -374,4 +397,8 @@ SOUNDS = {
     "ambient_chapter_4": (lambda n: ambient(n, "night"), "chapter 4 loop: night wind, an owl"),
     "music_menu": (menu_theme, "main menu music, loops"),
     "music_end": (end_theme, "end theme music, loops"),
+    "music_chapter_1": (chapter_theme(1), "chapter 1 theme (the farm), loops"),
+    "music_chapter_2": (chapter_theme(2), "chapter 2 theme (the town), loops"),
+    "music_chapter_3": (chapter_theme(3), "chapter 3 theme (the quarry), loops"),
+    "music_chapter_4": (chapter_theme(4), "chapter 4 theme (the keep), loops"),
 }

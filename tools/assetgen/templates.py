@@ -47,6 +47,23 @@ ZOMBIE_STATS = {
 }
 
 
+# The body's hit sounds: a shot or blow on any part sounds one of them.
+FLESH_HITS = {"type": "HitSoundSelection", "fields": {"hitSound": [
+    {"asset": f"sounds/hit_flesh_{n}.wav"} for n in (1, 2, 3)]}}
+
+
+def _severed_limb():
+    """What a loose limb does when it breaks off: bleeds from the wound as it flies, with the crack."""
+    return [
+        {"type": "ParticleSystem", "fields": {
+            "looping": False, "duration": 0.8, "rateOverTime": 45, "burstCount": 24, "startLifetime": 0.8,
+            "startSpeed": 2.2, "startSize": 0.07, "startColor": [0.45, 0.02, 0.02, 1], "gravityModifier": 1.0,
+            "shape": 1, "shapeRadius": 0.06, "maxParticles": 80, "stretch": 0.03, "endSizeScale": 0.5}},
+        {"type": "AudioSource", "fields": {"clip": {"asset": "sounds/limb_break.wav"}, "spatialBlend": 1,
+                                           "minDistance": 3, "maxDistance": 60}},
+    ]
+
+
 def _snake(camel):
     return "".join(("_" + ch.lower()) if ch.isupper() and i else ch.lower() for i, ch in enumerate(camel))
 
@@ -122,7 +139,8 @@ def zombie_variant(kind):
         extra += _visuals(kind, part, part_id, part_id + "_", skeleton, rest)
         if part in ZOMBIE_PIECES:
             piece_id = _snake(ZOMBIE_PIECES[part])
-            children.append({"path": f"Model/{part}/{ZOMBIE_PIECES[part]}", "id": piece_id})
+            children.append({"path": f"Model/{part}/{ZOMBIE_PIECES[part]}", "id": piece_id,
+                             "components": _severed_limb()})
             extra += _visuals(kind, part, piece_id, piece_id + "_", skeleton, rest)
     root = {
         "id": "zombie", "name": kind.capitalize(), "template": "templates/zombie_combat.json",
@@ -130,12 +148,13 @@ def zombie_variant(kind):
             {"type": "NavMeshAgent", "fields": {"speed": agent}},
             {"type": "NpcBrain", "fields": {"walkSpeed": walk, "runSpeed": run, "attackDamage": damage}},
             {"type": "NpcDamage", "fields": {"hitPoints": hit_points}},
+            FLESH_HITS,
         ],
         "children": children,
     }
     comment = (f"The {kind} zombie: templates/zombie_combat.json with its body parts' meshes (each part and each "
-               f"loose limb carries them as children placed on the {kind}'s skeleton) and its clips, "
-               f"which turn the parts about their joints. Written by tools/make_assets.py.")
+               f"loose limb carries them as children placed on the {kind}'s skeleton, and a breaking limb bleeds "
+               f"and cracks), its hit sounds and its clips, which turn the parts about their joints. Written by tools/make_assets.py.")
     return {"comment": comment, "objects": [root] + extra}
 
 
@@ -200,7 +219,8 @@ def hound():
                                         "idleSeconds": 3, "attackRange": 1.4, "attackDamage": 8,
                                         "attackInterval": 1.0}},
         {"type": "NpcDamage", "fields": {"hitPoints": 60, "bodyRemovalDelay": 10, "onDeath": [
-            {"target": {"ref": "hound", "component": "NpcDamage"}, "operation": "ReportEnemyKilled"}]}}]}
+            {"target": {"ref": "hound", "component": "NpcDamage"}, "operation": "ReportEnemyKilled"}]}},
+        FLESH_HITS]}
     model = {"id": "model", "name": "Model", "parent": "hound",
              "components": [animation.npc_animator(_creature_clips("hound", body))]}
     comment = ("The zombie hound, the hostile creature that is not a zombie: fast, weak, bites. Brain and damage "

@@ -18,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import effects  # noqa: E402
 import hud  # noqa: E402
 import levels as level_table  # noqa: E402
 import menu  # noqa: E402
@@ -297,6 +298,7 @@ def chapter_scene(index, name):
     objects += hud.flash_template("templates")
     for plan in level_table.LEVELS:
         objects += level_holder(plan, "templates")
+    objects += effects.chapter_objects(index + 1)
     first = CHAPTERS[index][1][0]
     return {"comment": f"{CHAPTER_TITLES[index]} (levels {first} to {CHAPTERS[index][1][-1]}). The HUD clones "
                        "the stored level's environment and level; every level of the game is here, so a "

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/music_track.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/registry.h"
 
@@ -34,6 +35,7 @@ void register_audio_types(engine::Registry& registry) {
       .operation("Stop", &AudioSource::stop);
 
   registry.component<AudioListener>("AudioListener");
+  registry.component<MusicTrack>("MusicTrack");
 }
 
 }  // namespace hm::audio

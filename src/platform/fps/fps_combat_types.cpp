@@ -1,5 +1,6 @@
 #include "platform/fps/fps_combat_types.h"
 
+#include "platform/animation/animation.h"
 #include "platform/engine/registry.h"
 #include "platform/fps/arrow.h"
 #include "platform/fps/explosive.h"
@@ -49,6 +50,7 @@ void register_fps_combat_types(engine::Registry& registry) {
       .field("emptySound", &WeaponState::empty_sound)
       .field("muzzleFlash", &WeaponState::muzzle_flash)
       .field("muzzleFlashTime", &WeaponState::muzzle_flash_time)
+      .field("view", &WeaponState::view)
       .operation("Reload", &WeaponState::Reload);
 
   registry.component<WeaponInventory>("WeaponInventory")

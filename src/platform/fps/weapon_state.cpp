@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/animation.h"
+#include "platform/audio/clip_chooser.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
@@ -11,6 +13,7 @@
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/weapon_inventory.h"
 #include "platform/input/input.h"
+#include "platform/particles/impact_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -49,6 +52,7 @@ void WeaponState::start() {
 
 void WeaponState::update() {
   if (!owned || world().clock().time_scale() <= 0.0f) return;
+  if (animation::Animation* shown = view.get(); shown != nullptr && !shown->is_playing()) shown->play();
   const float now = world().clock().time();
   if (flashing_ && now >= flash_end_time_) show_muzzle_flash(false);
   if (reloading_ && now >= reload_done_time_) refill_clip();
@@ -93,6 +97,7 @@ bool WeaponState::start_reload() {
   reloading_ = true;
   burst_left_ = 0;
   play(reload_sound);
+  play_view("Reload");
   reload_done_time_ = world().clock().time() + reload_time;
   return true;
 }
@@ -110,6 +115,7 @@ bool WeaponState::throw_explosive() {
     }
   }
   play(fire_sound);
+  play_view("Fire");
   return true;
 }
 
@@ -143,6 +149,7 @@ void WeaponState::loose_arrow(const float now) {
     arrow->launch(aim.forward * (projectile_speed * (0.35f + 0.65f * draw)));
   }
   play(fire_sound);
+  play_view("Fire");
   if (bullets_left <= 0) start_reload();
 }
 
@@ -182,6 +189,7 @@ void WeaponState::fire_once(const float now) {
   if (is_melee()) {
     swinging_ = true;
     play(fire_sound);
+    play_view("Fire");
     blow_time_ = now + melee_swing_delay;
     return;
   }
@@ -196,6 +204,7 @@ void WeaponState::fire_once(const float now) {
   }
   --bullets_left;
   play(fire_sound);
+  play_view("Fire");
   flash_end_time_ = now + muzzle_flash_time;
   show_muzzle_flash(true);
   shoot_rays();
@@ -215,6 +224,7 @@ void WeaponState::shoot_rays() {
 void WeaponState::deliver_ray(const engine::Vec3 origin, const engine::Vec3 direction) {
   physics::RaycastHit hit;
   if (!physics::Physics::raycast(origin, direction, hit, range) || hit.object == nullptr) return;
+  show_impact(hit);
   const engine::ObjectHandle self = game_object().handle();
   if (HitReceiver* part = find_hit_receiver(*hit.object)) {
     if (part->belongs_to_living_npc()) {
@@ -237,6 +247,17 @@ void WeaponState::deliver_ray(const engine::Vec3 origin, const engine::Vec3 dire
   }
 }
 
+void WeaponState::show_impact(const physics::RaycastHit& hit) {
+  // Bodies sound as they choose (their hit sounds); everything else sparks and raises dust.
+  if (hit.object->compare_tag("Flesh")) {
+    audio::ClipChooser* body = audio::find_clip_chooser_in_parents(*hit.object);
+    particles::ImpactEffects::play_at(hit.point, hit.normal, particles::ImpactEffects::Surface::flesh,
+                                      body != nullptr ? body->choose_clip() : nullptr);
+    return;
+  }
+  particles::ImpactEffects::play_at(hit.point, hit.normal, particles::ImpactEffects::Surface::hard, nullptr);
+}
+
 void WeaponState::tint_crosshair(const bool on_target) {
   if (tinted_ == on_target) return;
   tinted_ = on_target;
@@ -251,6 +272,10 @@ void WeaponState::play(const audio::ClipAsset& clip) {
 void WeaponState::show_muzzle_flash(const bool shown) {
   flashing_ = shown;
   if (engine::GameObject* flash = muzzle_flash.get()) flash->set_active(shown);
+}
+
+void WeaponState::play_view(const char* clip_name) {
+  if (animation::Animation* shown = view.get()) shown->play_clip(clip_name);
 }
 
 float WeaponState::shot_interval() const {

@@ -19,6 +19,12 @@
 #include "platform/engine/template_ref.h"
 #include "platform/fps/fps_hooks.h"
 
+namespace hm::animation {
+class Animation;
+}
+namespace hm::physics {
+struct RaycastHit;
+}
 namespace hm::ui {
 class Image;
 }
@@ -69,6 +75,9 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   audio::ClipAsset empty_sound;       // a pull with nothing left to fire
   engine::ObjectHandle muzzle_flash;  // kept inactive; shown for `muzzle_flash_time` on each gun shot
   float muzzle_flash_time = 0.05f;    // game seconds
+  // The weapon as the player sees it: its default clip plays while nothing else does, "Fire" on each
+  // shot, swing, throw or loosed arrow, "Reload" when a reload starts. Empty: the weapon is not drawn.
+  engine::Handle<animation::Animation> view;
 
   void start() override;
   void update() override;
@@ -99,9 +108,11 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   void fire_once(float now);
   void shoot_rays();
   void deliver_ray(engine::Vec3 origin, engine::Vec3 direction);
+  void show_impact(const physics::RaycastHit& hit);
   void tint_crosshair(bool on_target);
   void play(const audio::ClipAsset& clip);
   void show_muzzle_flash(bool shown);
+  void play_view(const char* clip_name);
   float shot_interval() const;
   WeaponInventory* inventory() const;
   void refill_clip();

@@ -1,6 +1,7 @@
 #include "platform/particles/particles_types.h"
 
 #include "platform/engine/registry.h"
+#include "platform/particles/impact_effects.h"
 #include "platform/particles/particle_system.h"
 
 namespace hm::particles {
@@ -29,6 +30,14 @@ void register_particles_types(engine::Registry& registry) {
       .operation("Play", &ParticleSystem::play)
       .operation("Stop", &ParticleSystem::stop)
       .operation("Clear", &ParticleSystem::clear);
+
+  registry.component<ImpactEffects>("ImpactEffects")
+      .field("blood", &ImpactEffects::blood)
+      .field("sparks", &ImpactEffects::sparks)
+      .field("dust", &ImpactEffects::dust)
+      .field("hardSounds", &ImpactEffects::hardSounds)
+      .field("copies", &ImpactEffects::copies)
+      .field("volume", &ImpactEffects::volume);
 }
 
 }  // namespace hm::particles
