@@ -20,16 +20,20 @@ constexpr int kRefreshRate = 60;
 }  // namespace
 
 audio::ClipAsset HitSoundSelection::SelectSound() {
-  const audio::ClipAsset* chosen = choose_clip();
+  const audio::ClipAsset* chosen = pick(world().random());
   return chosen != nullptr ? *chosen : audio::ClipAsset{};
 }
 
 const audio::ClipAsset* HitSoundSelection::choose_clip() {
+  return pick(effect_random_);
+}
+
+const audio::ClipAsset* HitSoundSelection::pick(engine::Random& random) {
   if (hitSound.empty()) {
     engine::Log::error("HitSoundSelection: 'hitSound' holds no clip to choose from");
     return nullptr;
   }
-  const int index = world().random().range(0, static_cast<int>(hitSound.size()));
+  const int index = random.range(0, static_cast<int>(hitSound.size()));
   return &hitSound[static_cast<std::size_t>(index)];
 }
 

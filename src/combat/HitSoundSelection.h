@@ -10,6 +10,7 @@
 #include "platform/audio/clip_chooser.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/random.h"
 
 namespace hm::ui {
 class Dropdown;
@@ -26,12 +27,19 @@ class HitSoundSelection : public engine::Component, public audio::ClipChooser {
 
   // A clip drawn uniformly from `hitSound`; an empty list gives no clip and an error line.
   audio::ClipAsset SelectSound();
-  // The same draw without a copy of the clip; null (with the error line) for an empty list.
+  // The body's sound for a hit effect: a clip drawn uniformly from `hitSound` without a copy, from a
+  // generator of its own (an effect's sound must not change the game's random numbers); null, with
+  // SelectSound's error line, for an empty list.
   const audio::ClipAsset* choose_clip() override;
   void Destroy(engine::GameObject* gameObjectthis);
   void DeActivate(engine::GameObject* gameObject);     // toggles the object's own active flag
   void InstantiateObject(engine::GameObject* canvas);  // a copy at the template's stored placement
   void SetResolution(ui::Dropdown* resolutionSelection);
+
+ private:
+  const audio::ClipAsset* pick(engine::Random& random);
+
+  engine::Random effect_random_;
 };
 
 }  // namespace hm::game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 
@@ -152,6 +153,17 @@ TEST(ParticleDeterminism, SameSeedSameParticles) {
   ASSERT_EQ(first.size(), second.size());
   ASSERT_FALSE(first.empty());
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].position, second[i].position);
+}
+
+TEST(ParticleDeterminism, EffectsLeaveTheWorldsRandomNumbersToTheGame) {
+  engine::World world;
+  world.random().set_seed(42);
+  auto& effect = world.create_object("Effect").add_component<ParticleSystem>();
+  effect.shape = ParticleSystem::Shape::sphere;
+  for (int i = 0; i < 30; ++i) world.step(kFrame);
+  ASSERT_GT(effect.particle_count(), 0u);
+  engine::Random untouched(42);
+  EXPECT_EQ(world.random().range(0, 1 << 30), untouched.range(0, 1 << 30));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr float kLift = 0.03f;
 // Hit sounds are heard near the hit: full within a few metres, fading out over a street.
 constexpr float kSoundNear = 3.0f;  // units
 constexpr float kSoundFar = 60.0f;  // units
+// The hit sounds' own generator starts here: they must not change the game's random numbers.
+constexpr std::uint64_t kSoundSeed = 0x48495453ULL;
 
 bool finite(const Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -27,6 +29,7 @@ bool finite(const Vec3 v) {
 }  // namespace
 
 void ImpactEffects::awake() {
+  sound_random_.seed(kSoundSeed);
   make_copies(blood, blood_);
   make_copies(sparks, sparks_);
   make_copies(dust, dust_);
@@ -83,8 +86,9 @@ void ImpactEffects::play(const Vec3 point, const Vec3 normal, const Surface surf
   spray(sparks_, at, turn);
   spray(dust_, at, turn);
   if (!hardSounds.empty()) {
-    const int pick = world().random().range(0, static_cast<int>(hardSounds.size()));
-    sound_at(at, &hardSounds[static_cast<std::size_t>(pick)]);
+    const auto last = static_cast<float>(hardSounds.size()) - 0.001f;
+    const auto pick = static_cast<std::size_t>(sound_random_.range(0.0f, last));
+    sound_at(at, &hardSounds[std::min(pick, hardSounds.size() - 1)]);
   }
 }
 

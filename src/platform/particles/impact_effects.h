@@ -12,6 +12,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
+#include "platform/particles/spray_random.h"
 
 namespace hm::particles {
 
@@ -57,6 +58,7 @@ class ImpactEffects : public engine::Component {
   Ring sparks_;
   Ring dust_;
   Ring speakers_;
+  SprayRandom sound_random_;
 };
 
 }  // namespace hm::particles

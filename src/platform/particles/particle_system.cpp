@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "platform/engine/random.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 #include "platform/render/enabled_list.h"
@@ -17,11 +18,19 @@ constexpr int kMaxCapacity = 100000;
 constexpr float kTimeTolerance = 1e-5f;
 constexpr float kMaxConeAngle = 89.0f;
 
-engine::Vec3 random_direction(engine::Random& random) {
-  const float z = random.range(-1.0f, 1.0f);
-  const float angle = random.range(0.0f, 2.0f * engine::kPi);
-  const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
-  return {ring * std::cos(angle), ring * std::sin(angle), z};
+// Mixes `value` into `hash` (FNV-1a over its bytes).
+std::uint64_t mix(std::uint64_t hash, const std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) {
+    hash ^= (value >> (i * 8)) & 0xffu;
+    hash *= 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+std::uint64_t bits_of(const float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
 }
 
 render::EnabledList<ParticleSystem>& enabled_systems() {
@@ -59,6 +68,13 @@ void ParticleSystem::reserve_buffer() {
 
 void ParticleSystem::play() {
   reserve_buffer();
+  // Seeded by the effect's name, where it plays and how often it has played: copies of one effect
+  // spray differently at different hits, and a run that repeats its hits repeats its sprays.
+  std::uint64_t seed = 0xcbf29ce484222325ULL;
+  for (const char c : game_object().name()) seed = mix(seed, static_cast<unsigned char>(c));
+  const engine::Vec3 at = transform().position();
+  seed = mix(mix(mix(mix(seed, bits_of(at.x)), bits_of(at.y)), bits_of(at.z)), plays_++);
+  random_.seed(seed);
   emitting_ = true;
   burst_due_ = true;
   cycle_time_ = 0.0f;
@@ -117,7 +133,7 @@ void ParticleSystem::simulate(float seconds) {
 }
 
 void ParticleSystem::emit(std::size_t count) {
-  engine::Random& random = world().random();
+  SprayRandom& random = random_;
   const engine::Vec3 origin = transform().position();
   const engine::Quat rotation = transform().rotation();
   const float radius = std::max(shape_radius, 0.0f);
@@ -128,7 +144,7 @@ void ParticleSystem::emit(std::size_t count) {
     engine::Vec3 direction;
     switch (shape) {
       case Shape::sphere: {
-        direction = random_direction(random);
+        direction = random.on_unit_sphere();
         offset = direction * (radius * std::cbrt(random.value()));
         break;
       }
@@ -140,7 +156,7 @@ void ParticleSystem::emit(std::size_t count) {
       }
       case Shape::point:
       default:
-        direction = random_direction(random);
+        direction = random.on_unit_sphere();
         break;
     }
     particles_.push_back(Particle{origin + offset, direction * start_speed, start_size, start_color, 0.0f,

@@ -3,10 +3,11 @@
 // from a point, a sphere or a cone at the object, over a duration that may loop, plus a burst at the
 // start of every cycle. Particles live in world space in a buffer of fixed capacity (maxParticles),
 // so a running effect allocates nothing; emission beyond the capacity is dropped. Everything runs in
-// game time (the effect freezes while the game is paused) and draws from the engine's Random, so a
-// seeded headless run repeats exactly.
+// game time (the effect freezes while the game is paused). Each effect draws from a generator of its
+// own (see SprayRandom), so effects never change the game's random numbers and a seeded run repeats.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/particles/particle.h"
+#include "platform/particles/spray_random.h"
 #include "platform/render/texture.h"
 
 namespace hm::particles {
@@ -82,6 +84,8 @@ class ParticleSystem : public engine::Component {
   float cycle_time_ = 0.0f;  // seconds into the current cycle
   float emit_debt_ = 0.0f;   // fraction of a particle owed by the rate so far
   std::ptrdiff_t list_slot_ = -1;
+  SprayRandom random_;
+  std::uint64_t plays_ = 0;
 };
 
 }  // namespace hm::particles
