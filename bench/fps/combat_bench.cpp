@@ -1,7 +1,7 @@
 // The combat side's per-frame paths: a crowd of zombies chasing and striking the player on the
 // navigation mesh (brains, agents, kinematic body parts), and an auto-shooting weapon aiming at and
-// firing into a body part every frame. Target: a steady frame allocates nothing (an allocation fails
-// the benchmark).
+// firing into a body part every frame, alone and with what the player sees and hears of each shot. Target: a
+// steady frame allocates nothing (an allocation fails the benchmark).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,12 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clip_chooser.h"
+#include "platform/audio/silent_output.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
@@ -24,6 +30,9 @@
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/navigation_system.h"
+#include "platform/particles/impact_effects.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particles_types.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
@@ -47,6 +56,33 @@ class CountingPart : public engine::Component, public HitReceiver {
   bool belongs_to_living_npc() const override { return true; }
   void receive_hit(const HitInfo& /*hit*/) override { ++hits; }
 };
+
+// A body that always sounds the same way.
+class OneSoundBody : public engine::Component, public audio::ClipChooser {
+ public:
+  audio::ClipAsset sound;
+  const audio::ClipAsset* choose_clip() override { return &sound; }
+};
+
+audio::ClipAsset silent_clip() {
+  audio::PcmData pcm;
+  pcm.channels = 1;
+  pcm.sample_rate = 22050;
+  pcm.samples.assign(2205, 0);
+  return {"sounds/hit.wav", std::make_shared<audio::AudioClip>("sounds/hit.wav", std::move(pcm))};
+}
+
+// A clip that moves the view's model back and forth.
+animation::AnimationClip recoil_clip(const char* name, float length, bool loop) {
+  animation::AnimationClip clip;
+  clip.name = name;
+  clip.length = length;
+  clip.loop = loop;
+  clip.curves.push_back({"Model",
+                         animation::CurveProperty::position,
+                         {{0.0f, {0, 0, 0}}, {length * 0.3f, {0, 0, -0.05f}}, {length, {0, 0, 0}}}});
+  return clip;
+}
 
 void register_types() {
   engine::Registry& registry = engine::Registry::instance();
@@ -105,11 +141,16 @@ BENCHMARK(BM_ZombieCrowdFrame)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond)
 
 // One automatic weapon with auto-shoot on, aimed at a body part: every frame an aim ray, and ten
 // times a second a shot, with reloads from a reserve that never runs out.
+// With range(0) 1 the game's side of each shot too: the weapon's view plays its clips, and the hit
+// sprays blood from the scene's impact effects with the body's own sound.
 void BM_AutoShootFrame(benchmark::State& state) {
   register_types();
+  particles::register_particles_types(engine::Registry::instance());
+  const bool shown = state.range(0) != 0;
   engine::World world;
   world.add_system<input::InputSystem>(std::make_unique<input::ScriptedInputSource>());
   world.add_system<physics::PhysicsSystem>();
+  world.add_system<audio::AudioSystem>(std::make_unique<audio::SilentOutput>());
   world.begin_batch();
   engine::GameObject& eye = world.create_object("Camera");
   eye.set_tag("MainCamera");
@@ -130,6 +171,33 @@ void BM_AutoShootFrame(benchmark::State& state) {
   target.transform().set_position({0.0f, 1.6f, 8.0f});
   target.add_component<physics::BoxCollider>();
   auto& part = target.add_component<CountingPart>();
+  if (shown) {
+    gun_object.add_component<audio::AudioSource>().play_on_awake = false;
+    engine::GameObject& view_object = world.create_object("View", &gun_object);
+    world.create_object("Model", &view_object);
+    auto& view = view_object.add_component<animation::Animation>();
+    view.clip = "Idle";
+    view.clips = {recoil_clip("Idle", 2.0f, true), recoil_clip("Fire", 0.15f, false),
+                  recoil_clip("Reload", 0.5f, false)};
+    gun.view = &view;
+    target.add_component<OneSoundBody>().sound = silent_clip();
+    engine::GameObject& looks = world.create_object("Looks");
+    looks.set_active(false);
+    engine::GameObject& blood = world.create_object("Blood", &looks);
+    auto& spray = blood.add_component<particles::ParticleSystem>();
+    spray.play_on_awake = false;
+    spray.looping = false;
+    spray.rate_over_time = 0.0f;
+    spray.burst_count = 18;
+    spray.start_lifetime = 0.6f;
+    spray.max_particles = 24;
+    engine::GameObject& holder = world.create_object("Impacts");
+    holder.set_active(false);
+    auto& impacts = holder.add_component<particles::ImpactEffects>();
+    impacts.blood = blood.handle();
+    impacts.copies = 6;
+    holder.set_active(true);
+  }
   world.end_batch();
   for (int i = 0; i < 120; ++i) world.step(kFrame);
 
@@ -141,7 +209,7 @@ void BM_AutoShootFrame(benchmark::State& state) {
   allocations.report();
   state.counters["hits"] = static_cast<double>(part.hits);
 }
-BENCHMARK(BM_AutoShootFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoShootFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hm::fps

@@ -97,6 +97,8 @@ def template_files():
         if name in templates.WEAPON_VIEWS:
             out[f"templates/weapons/{name}.json"] = (templates.to_bytes(templates.weapon_view(name, make().muzzle)),
                                                      f"the {name} in hand with its Idle, Fire and Reload clips")
+    out["templates/effects/explosion.json"] = (templates.to_bytes(templates.explosion()),
+                                               "a blast's fireball and smoke; removes itself after 4 s")
     return out
 
 
@@ -136,7 +138,7 @@ def _snake(camel):
 
 # The folders the tool owns whole: a file in one of them that the tool does not make is stale.
 OWNED_FOLDERS = ("meshes", "textures", "materials", "sounds", "fonts", "templates/props", "templates/characters",
-                 "templates/weapons", "templates/zombies")
+                 "templates/weapons", "templates/zombies", "templates/effects")
 
 
 def all_files():

@@ -328,6 +328,33 @@ def weapon_view(name, muzzle):
     return {"comment": comment, "objects": objects}
 
 
+# ---- effects -------------------------------------------------------------------------------------
+
+def explosion():
+    """What an explosive leaves where it blows up: a fireball that lights the air and smoke that rises
+    and spreads after it. The blast's own sound is the explosive's."""
+    fire = {"type": "ParticleSystem", "fields": {
+        "looping": False, "duration": 0.3, "rateOverTime": 0, "burstCount": 40, "startLifetime": 0.7,
+        "startSpeed": 4.0, "startSize": 1.2, "startColor": [1.0, 0.55, 0.2, 1], "shape": 1, "shapeRadius": 0.4,
+        "maxParticles": 48, "additive": True, "endSizeScale": 2.2, "texture": {"asset": "textures/smoke.png"}}}
+    smoke = {"type": "ParticleSystem", "fields": {
+        "looping": False, "duration": 1.2, "rateOverTime": 20, "burstCount": 10, "startLifetime": 2.6,
+        "startSpeed": 1.4, "startSize": 1.4, "startColor": [0.3, 0.29, 0.28, 0.7], "shape": 2, "shapeRadius": 0.6,
+        "shapeAngle": 30, "maxParticles": 64, "endSizeScale": 3.5, "texture": {"asset": "textures/smoke.png"}}}
+    sparks = {"type": "ParticleSystem", "fields": {
+        "looping": False, "duration": 0.3, "rateOverTime": 0, "burstCount": 30, "startLifetime": 0.8,
+        "startSpeed": 9.0, "startSize": 0.05, "startColor": [1.0, 0.8, 0.4, 1], "gravityModifier": 1.0,
+        "shape": 0, "maxParticles": 32, "additive": True, "stretch": 0.05}}
+    root = {"id": "explosion", "name": "Explosion", "components": [
+        fire, {"type": "DestroyPartsAfterTime", "fields": {"timeToDestroy": 4}}]}
+    return {"comment": "A blast's look: a fireball with flying embers, then smoke rising from it; the object "
+                       "removes itself after 4 s. Written by tools/make_assets.py.",
+            "objects": [root,
+                        {"id": "embers", "name": "Embers", "parent": "explosion", "components": [sparks]},
+                        {"id": "smoke", "name": "Smoke", "parent": "explosion", "transform": {"rotation": [-90, 0, 0]},
+                         "components": [smoke]}]}
+
+
 def to_bytes(template):
     """Indented JSON, with each curve's keys on one line so the clips stay readable and small."""
     compact = {}
