@@ -15,6 +15,7 @@
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
+#include "platform/particles/particles_types.h"
 #include "platform/physics/collider.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/render_types.h"
@@ -33,6 +34,7 @@ class ShippedData : public CombatWorld {
     navigation::register_navigation_types(registry);
     animation::register_animation_types(registry);
     audio::register_audio_types(registry);
+    particles::register_particles_types(registry);
     render::register_render_types(registry);
     render::register_render_assets(engine::AssetCache::instance());
     engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));

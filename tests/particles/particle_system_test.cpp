@@ -155,6 +155,31 @@ TEST(ParticleDeterminism, SameSeedSameParticles) {
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].position, second[i].position);
 }
 
+TEST(ParticleLifetime, AOneOffEffectRemovesItsObjectOnlyOnceItHasPlayedAndEnded) {
+  engine::World world;
+  const auto one_off = [&](const char* name, bool plays) -> engine::GameObject& {
+    engine::GameObject& object = world.create_object(name);
+    object.set_active(false);
+    auto& effect = object.add_component<ParticleSystem>();
+    effect.play_on_awake = plays;
+    effect.looping = false;
+    effect.duration = 0.2f;
+    effect.rate_over_time = 0.0f;
+    effect.burst_count = 2;
+    effect.start_lifetime = 0.5f;
+    effect.destroy_when_done = true;
+    object.set_active(true);
+    return object;
+  };
+  const engine::ObjectHandle played = one_off("Smoke", true).handle();
+  const engine::ObjectHandle waiting = one_off("Spare", false).handle();
+  for (int i = 0; i < 20; ++i) world.step(kFrame);
+  EXPECT_NE(played.get(), nullptr) << "particles still alive";
+  for (int i = 0; i < 30; ++i) world.step(kFrame);
+  EXPECT_EQ(played.get(), nullptr);
+  EXPECT_NE(waiting.get(), nullptr) << "an effect that never played waits for its turn";
+}
+
 TEST(ParticleDeterminism, EffectsLeaveTheWorldsRandomNumbersToTheGame) {
   engine::World world;
   world.random().set_seed(42);

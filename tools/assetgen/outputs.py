@@ -98,7 +98,7 @@ def template_files():
             out[f"templates/weapons/{name}.json"] = (templates.to_bytes(templates.weapon_view(name, make().muzzle)),
                                                      f"the {name} in hand with its Idle, Fire and Reload clips")
     out["templates/effects/explosion.json"] = (templates.to_bytes(templates.explosion()),
-                                               "a blast's fireball and smoke; removes itself after 4 s")
+                                               "a blast's fireball, embers and smoke; removes itself when the smoke is gone")
     return out
 
 

@@ -337,22 +337,23 @@ def explosion():
         "looping": False, "duration": 0.3, "rateOverTime": 0, "burstCount": 40, "startLifetime": 0.7,
         "startSpeed": 4.0, "startSize": 1.2, "startColor": [1.0, 0.55, 0.2, 1], "shape": 1, "shapeRadius": 0.4,
         "maxParticles": 48, "additive": True, "endSizeScale": 2.2, "texture": {"asset": "textures/smoke.png"}}}
+    # The smoke lasts longest, so it carries the object and removes it when its last puff is gone; it
+    # rises by itself (negative gravity), whichever way the blast's object is turned.
     smoke = {"type": "ParticleSystem", "fields": {
         "looping": False, "duration": 1.2, "rateOverTime": 20, "burstCount": 10, "startLifetime": 2.6,
-        "startSpeed": 1.4, "startSize": 1.4, "startColor": [0.3, 0.29, 0.28, 0.7], "shape": 2, "shapeRadius": 0.6,
-        "shapeAngle": 30, "maxParticles": 64, "endSizeScale": 3.5, "texture": {"asset": "textures/smoke.png"}}}
+        "startSpeed": 0.6, "startSize": 1.4, "startColor": [0.3, 0.29, 0.28, 0.7], "gravityModifier": -0.12,
+        "shape": 1, "shapeRadius": 0.6, "maxParticles": 64, "endSizeScale": 3.5, "destroyWhenDone": True,
+        "texture": {"asset": "textures/smoke.png"}}}
     sparks = {"type": "ParticleSystem", "fields": {
         "looping": False, "duration": 0.3, "rateOverTime": 0, "burstCount": 30, "startLifetime": 0.8,
         "startSpeed": 9.0, "startSize": 0.05, "startColor": [1.0, 0.8, 0.4, 1], "gravityModifier": 1.0,
         "shape": 0, "maxParticles": 32, "additive": True, "stretch": 0.05}}
-    root = {"id": "explosion", "name": "Explosion", "components": [
-        fire, {"type": "DestroyPartsAfterTime", "fields": {"timeToDestroy": 4}}]}
+    root = {"id": "explosion", "name": "Explosion", "components": [smoke]}
     return {"comment": "A blast's look: a fireball with flying embers, then smoke rising from it; the object "
-                       "removes itself after 4 s. Written by tools/make_assets.py.",
+                       "removes itself when the smoke is gone. Written by tools/make_assets.py.",
             "objects": [root,
-                        {"id": "embers", "name": "Embers", "parent": "explosion", "components": [sparks]},
-                        {"id": "smoke", "name": "Smoke", "parent": "explosion", "transform": {"rotation": [-90, 0, 0]},
-                         "components": [smoke]}]}
+                        {"id": "fire", "name": "Fire", "parent": "explosion", "components": [fire]},
+                        {"id": "embers", "name": "Embers", "parent": "explosion", "components": [sparks]}]}
 
 
 def to_bytes(template):

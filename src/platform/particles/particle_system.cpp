@@ -92,6 +92,8 @@ void ParticleSystem::clear() {
 
 void ParticleSystem::update() {
   simulate(world().clock().delta_time());
+  // A one-off effect (a blast's smoke) takes its object with it when it is over.
+  if (destroy_when_done && plays_ > 0 && !is_alive()) world().destroy(game_object());
 }
 
 void ParticleSystem::simulate(float seconds) {

@@ -48,10 +48,11 @@ class ParticleSystem : public engine::Component {
   float shape_angle = 25.0f;  // degrees off the forward axis at the cone's rim, 0..89
   // How the particles look when drawn as camera-facing squares.
   engine::Asset<render::Texture> texture;  // none: a soft round dot
-  bool additive = false;        // adds light (flash, fire, sparks) instead of covering (smoke, blood)
-  bool fade_out = true;         // fades to clear over each particle's life
-  float end_size_scale = 1.0f;  // size at the end of a particle's life, times its start size
-  float stretch = 0.0f;         // seconds of motion a particle is drawn long by (sparks' streaks)
+  bool additive = false;           // adds light (flash, fire, sparks) instead of covering (smoke, blood)
+  bool fade_out = true;            // fades to clear over each particle's life
+  float end_size_scale = 1.0f;     // size at the end of a particle's life, times its start size
+  float stretch = 0.0f;            // seconds of motion a particle is drawn long by (sparks' streaks)
+  bool destroy_when_done = false;  // removes its object once it has played and its last particle died
 
   void awake() override;
   void on_enable() override;
@@ -85,7 +86,7 @@ class ParticleSystem : public engine::Component {
   float emit_debt_ = 0.0f;   // fraction of a particle owed by the rate so far
   std::ptrdiff_t list_slot_ = -1;
   SprayRandom random_;
-  std::uint64_t plays_ = 0;
+  std::uint64_t plays_ = 0;  // also tells whether it has played at all
 };
 
 }  // namespace hm::particles

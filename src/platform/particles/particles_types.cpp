@@ -27,6 +27,7 @@ void register_particles_types(engine::Registry& registry) {
       .field("fadeOut", &ParticleSystem::fade_out)
       .field("endSizeScale", &ParticleSystem::end_size_scale)
       .field("stretch", &ParticleSystem::stretch)
+      .field("destroyWhenDone", &ParticleSystem::destroy_when_done)
       .operation("Play", &ParticleSystem::play)
       .operation("Stop", &ParticleSystem::stop)
       .operation("Clear", &ParticleSystem::clear);
