@@ -43,6 +43,10 @@ def impact_objects():
     return out
 
 
+def menu_objects():
+    return [music("music", "sounds/music_menu.wav")]
+
+
 def chapter_objects(number):
     """For chapter `number` (1 to 4)."""
     return [music("music", f"sounds/music_chapter_{number}.wav"),

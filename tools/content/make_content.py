@@ -325,7 +325,9 @@ def files():
         out[f"levels/level_{plan['n']:02d}.json"] = dump(level_file(plan))
     for index, (name, _) in enumerate(CHAPTERS):
         out[f"scenes/{name}.json"] = dump(chapter_scene(index, name))
-    out["scenes/MainMenu.json"] = dump(menu.menu_scene())
+    main_menu = menu.menu_scene()
+    main_menu["objects"] += effects.menu_objects()
+    out["scenes/MainMenu.json"] = dump(main_menu)
     out.update(sorted(shapes.TILED_BOXES.items()))
     return out
 
