@@ -471,6 +471,14 @@ void AutoplayBot::fight(const engine::World& world, const SeenEnemy& enemy, cons
   }
 
   if (!in_reach) {
+    // Out of reach, a thing to use or an area to walk into still comes first, as it does once the
+    // zombie slips from sight: chasing while it showed and heading for the errand while it hid turned
+    // the bot back and forth on the spot, each turn a new goal that never counted as stuck.
+    const Goal errand = choose_goal();
+    if (errand.kind == GoalKind::usable || errand.kind == GoalKind::trigger) {
+      go_to(world, errand);  // the view goes with the errand: a thing is used by facing it
+      return;
+    }
     // Keep after the zombie already walked to while it stands: switching between two far ones as
     // each came into sight undid every step.
     Goal chase{GoalKind::enemy, enemy.id, enemy.body};
