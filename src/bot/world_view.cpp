@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/fps/mine.h"
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/player_vitals.h"
 #include "platform/fps/weapon_inventory.h"
@@ -75,7 +76,8 @@ void add_triggers(const engine::World& world, std::vector<SeenPlace>& out) {
     const engine::GameObject& object = collider->game_object();
     if (!collider->is_trigger || !collider->enabled() || !object.active_in_hierarchy()) continue;
     if (under_tag(object, "Player") || under_npc(object)) continue;
-    if (looks_like_a_mine(object)) continue;  // never walked into
+    // Never walked into: a mine, or anything else that blows up on entry (an explosive drum).
+    if (looks_like_a_mine(object) || object.get_component<fps::Mine>() != nullptr) continue;
     out.push_back({object.slot(), object.transform().transform_point(collider->center)});
   }
 }
