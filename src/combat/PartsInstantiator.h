@@ -15,8 +15,8 @@ class PartsInstantiator : public engine::Component {
   engine::TemplateRef RightLeg;
   engine::TemplateRef LeftLeg;
 
-  // A copy of `objectToInstantiate` at `location`'s world position and rotation, unparented. Takes two
-  // arguments, so it is called from code, not bound in scene data.
+  // A copy of `objectToInstantiate` at `location`'s world position and rotation, unparented. A binding
+  // passes both as "arguments".
   void InstantiatePart(const engine::GameObject* objectToInstantiate, const engine::GameObject* location);
 };
 

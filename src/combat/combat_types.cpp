@@ -52,7 +52,8 @@ void register_combat_types(engine::Registry& registry) {
       .field("RightArm", &PartsInstantiator::RightArm)
       .field("LeftArm", &PartsInstantiator::LeftArm)
       .field("RightLeg", &PartsInstantiator::RightLeg)
-      .field("LeftLeg", &PartsInstantiator::LeftLeg);
+      .field("LeftLeg", &PartsInstantiator::LeftLeg)
+      .operation("InstantiatePart", &PartsInstantiator::InstantiatePart);
 
   registry.component<DestroyPartsAfterTime>("DestroyPartsAfterTime")
       .field("timeToDestroy", &DestroyPartsAfterTime::timeToDestroy);

@@ -81,6 +81,7 @@ void BuyItemsWeaponsAmo::DisableObjectGiven() {
 
 void BuyItemsWeaponsAmo::buy(const std::string_view operation, const std::string& argument,
                              const std::size_t price_at, const Goods goods, const CoinDisplay display) {
+  paid_ = false;
   // Every field is checked, including those only read, so a mistyped button is found at its first press.
   const std::optional<int> first = digits_at(argument, 0, kFirstFieldWidth);
   const std::optional<int> amount =
@@ -114,8 +115,15 @@ void BuyItemsWeaponsAmo::buy(const std::string_view operation, const std::string
                            ": no pickup spawner or player in the scene; the goods were paid but not placed");
     }
   }
+  paid_ = true;
   show_balance(display);
   PlaySound(successSound);
+}
+
+bool BuyItemsWeaponsAmo::take_paid_purchase() {
+  const bool paid = paid_;
+  paid_ = false;
+  return paid;
 }
 
 void BuyItemsWeaponsAmo::show_balance(const CoinDisplay display) const {

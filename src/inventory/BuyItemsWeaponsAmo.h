@@ -47,6 +47,10 @@ class BuyItemsWeaponsAmo : public engine::Component {
   void PlaySound(const audio::ClipAsset& clip);
   void DisableObjectGiven();
 
+  // Whether the last buy operation charged its price; true once per paid purchase, so the goods that
+  // the shop's buttons hand over after it (ShopGoods) are handed over once.
+  bool take_paid_purchase();
+
   static constexpr float kNoticeSeconds = 0.02f;  // game time the refusal notice stays
 
  private:
@@ -57,6 +61,8 @@ class BuyItemsWeaponsAmo : public engine::Component {
   void buy(std::string_view operation, const std::string& argument, std::size_t price_at, Goods goods,
            CoinDisplay display);
   void show_balance(CoinDisplay display) const;
+
+  bool paid_ = false;
 };
 
 }  // namespace hm::game

@@ -2,6 +2,7 @@
 
 #include "inventory/BuyItemsWeaponsAmo.h"
 #include "inventory/InstantiatingObjects.h"
+#include "inventory/ShopGoods.h"
 #include "inventory/WeaponAssigner.h"
 #include "level/PlayerReferences.h"
 #include "platform/ui/image.h"
@@ -24,7 +25,6 @@ void register_inventory_types(engine::Registry& registry) {
       .field("force", &InstantiatingObjects::force)
       .references(&InstantiatingObjects::check_references);
 
-  // PlaySound takes a clip, which no binding carries, so code calls it.
   registry.component<BuyItemsWeaponsAmo>("BuyItemsWeaponsAmo")
       .field("instantiatingObjects", &BuyItemsWeaponsAmo::instantiatingObjects)
       .field("playerReferences", &BuyItemsWeaponsAmo::playerReferences)
@@ -41,7 +41,14 @@ void register_inventory_types(engine::Registry& registry) {
       .operation("BuyFoodItems", &BuyItemsWeaponsAmo::BuyFoodItems)
       .operation("BuyThirstItems", &BuyItemsWeaponsAmo::BuyThirstItems)
       .operation("BuyGernade", &BuyItemsWeaponsAmo::BuyGernade)
+      .operation("PlaySound", &BuyItemsWeaponsAmo::PlaySound)
       .operation("DisableObjectGiven", &BuyItemsWeaponsAmo::DisableObjectGiven);
+
+  registry.component<ShopGoods>("ShopGoods")
+      .field("shop", &ShopGoods::shop)
+      .operation("HealPlayer", &ShopGoods::HealPlayer)
+      .operation("GiveAmmo", &ShopGoods::GiveAmmo)
+      .operation("GiveGrenades", &ShopGoods::GiveGrenades);
 
   // myTransform is the assigner's own placement, cached on the first frame, so it is no scene field.
   registry.component<WeaponAssigner>("WeaponAssigner")

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "combat/DestroyPartsAfterTime.h"
 #include "combat/RewardOnKill.h"
@@ -33,7 +34,8 @@ class ShippedZombie : public testing::NpcWorld {
 
   engine::GameObject& clone_zombie(engine::Vec3 at) {
     std::string why;
-    const engine::GameObject* source = engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
+    const engine::GameObject* source =
+        engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
     EXPECT_NE(source, nullptr) << why;
     if (source == nullptr) std::abort();
     engine::GameObject& zombie = test::require(world.clone(*source, at, engine::Quat::identity()));
@@ -76,6 +78,8 @@ TEST_F(ShippedZombie, EveryBodyPartCarriesItsDamageAndEachLimbItsLoosePiece) {
     EXPECT_FLOAT_EQ(p.damageMultiplier, e.multiplier);
     EXPECT_EQ(p.OnHitBreakBodyPart, e.reaction);
     EXPECT_EQ(p.isBodyPartToBreak, e.breaks);
+    // Only the head plays the head-shot clip; the kinds keep the same one.
+    EXPECT_EQ(p.headShot.path(), std::string_view(e.path) == "Model/Head" ? "sounds/head_shot.wav" : "");
     const engine::GameObject* piece = p.PartToEnable.get();
     ASSERT_EQ(piece != nullptr, e.breaks);
     if (!e.breaks) continue;

@@ -70,5 +70,30 @@ TEST_F(BindingCalls, AnArgumentOfTheWrongKindDoesNotRun) {
   EXPECT_TRUE(receiver->last_call.empty());
 }
 
+TEST_F(SceneFixture, AnAssetArgumentAndSeveralArgumentsReachTheOperation) {
+  ASSERT_TRUE(load("bindings_several.json"));
+  LoaderProbe* button = probe("Button");
+  LoaderProbe* receiver = probe("Receiver");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_EQ(button->on_death.size(), 2u);
+
+  EXPECT_TRUE(button->on_death[0].invoke());
+  EXPECT_EQ(receiver->last_call, "Play");
+  ASSERT_NE(receiver->played.get(), nullptr) << "the clip arrives loaded";
+  EXPECT_EQ(receiver->played.path(), "sounds/shot.ogg");
+
+  EXPECT_TRUE(button->on_death[1].invoke());
+  EXPECT_EQ(receiver->last_call, "Place");
+  EXPECT_EQ(receiver->last_argument, Value(ObjectHandle(&button->game_object())));
+  EXPECT_EQ(receiver->placed_at, (Vec3{1.0f, 2.0f, 3.0f}));
+
+  // Both are written back as they were read.
+  const Json written = FieldCodec<Binding>::write(button->on_death[1]);
+  EXPECT_EQ(written["arguments"].size(), 2u);
+  EXPECT_EQ(FieldCodec<Binding>::write(button->on_death[0])["argument"],
+            (Json{{"asset", "sounds/shot.ogg"}}));
+}
+
 }  // namespace
 }  // namespace hm::engine::test

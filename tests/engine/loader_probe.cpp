@@ -44,7 +44,9 @@ void LoaderProbe::register_type() {
       .operation("Say", &LoaderProbe::Say)
       .operation("SetMode", &LoaderProbe::SetMode)
       .operation("Aim", &LoaderProbe::Aim)
-      .operation("Pair", &LoaderProbe::Pair);
+      .operation("Pair", &LoaderProbe::Pair)
+      .operation("Play", &LoaderProbe::Play)
+      .operation("Place", &LoaderProbe::Place);
   AssetCache::instance().register_loader<ProbeSound>(
       [](const std::filesystem::path& file, std::string&) -> std::shared_ptr<const ProbeSound> {
         std::ifstream in(file, std::ios::binary);

@@ -68,6 +68,16 @@ struct LoaderProbe : Component {
   void SetMode(Mode v) { record("SetMode", EnumValue{static_cast<int>(v)}); }
   void Aim(GameObject* v) { record("Aim", ObjectHandle(v)); }
   void Pair(LoaderProbe* v) { record("Pair", Handle<Component>(v)); }
+  void Play(const Asset<ProbeSound>& clip) {
+    record("Play", AssetValue{clip.path(), type_key_of<ProbeSound>(), nullptr});
+    played = clip;
+  }
+  void Place(GameObject* what, Vec3 where) {
+    record("Place", ObjectHandle(what));
+    placed_at = where;
+  }
+  Asset<ProbeSound> played;
+  Vec3 placed_at;
 
   // Registers the type (again: tests may have reset the registry entry) and the ProbeSound loader.
   static void register_type();

@@ -45,6 +45,13 @@ const MalformedCase kMalformed[] = {
      "field 'onPress': no component of 'button' has an operation 'Explode'"},
     {"binding_wrong_argument.json", "field 'onDeath': the argument must be int for this operation"},
     {"binding_missing_argument.json", "field 'onPress': the operation needs an argument (bool)"},
+    {"binding_one_argument_for_several.json",
+     "field 'onDeath': the operation takes 2 arguments, written \"arguments\": [...] with 2 entries"},
+    {"binding_short_argument_list.json",
+     "field 'onDeath': the operation takes 2 arguments, written \"arguments\": [...] with 2 entries"},
+    {"binding_list_for_one_argument.json",
+     "field 'onDeath': the operation takes one argument; a list of 'arguments' is for operations of several"},
+    {"binding_missing_asset_argument.json", "field 'onDeath': the file 'sounds/none.ogg' is missing"},
     {"unknown_child.json",
      "object 'shelf' child 'Board/Bolt': the template 'templates/shelf.json' has no object 'Board/Bolt' "
      "below "

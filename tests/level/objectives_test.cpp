@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,16 @@
 #include "level/arrowpoint.h"
 #include "level/mission_fixture.h"
 #include "platform/animation/animator.h"
+#include "platform/app/screen.h"
+#include "platform/fps/npc_damage.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 
 namespace hm::game::testing {
 namespace {
+
+using engine::Vec2;
+using engine::Vec3;
 
 class ObjectivesTest : public MissionFixture {
  protected:
@@ -190,6 +198,64 @@ TEST_F(ObjectivesTest, TheEnemyPointerKeepsFacingItsEnemy) {
   frame();
   EXPECT_NEAR(pointer.transform().forward().x, 1.0f, 1e-5f);
 }
+
+// The HUD's arrow: the camera stands at the origin looking along +z; enemies at these places.
+struct EdgeCase {
+  const char* name;
+  std::vector<Vec3> enemies;  // the first is the pointer's targetEnemy when `targeted`
+  std::vector<bool> dead;     // per enemy
+  bool targeted;
+  bool shown;
+  Vec2 edge;  // where the arrow sits, as fractions of the screen (when shown)
+};
+
+class EnemyPointerAtTheEdge : public ObjectivesTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(EnemyPointerAtTheEdge, SitsAtTheEdgeTowardTheEnemyOutOfSight) {
+  const EdgeCase& c = GetParam();
+  GameObject& arrow = world.create_object("EdgeArrow");
+  arrow.add_component<ui::UiRect>();
+  auto& image = arrow.add_component<ui::Image>();
+  auto& pointer = arrow.add_component<OffScreenEnemyPointer>();
+  GameObject& friendly = tagged("Lion", "CompanionAI");
+  friendly.add_component<fps::NpcDamage>();
+  friendly.transform().set_position({-3.0f, 0.0f, -3.0f});  // off screen, nearest, and never pointed at
+  for (std::size_t i = 0; i < c.enemies.size(); ++i) {
+    GameObject& enemy = world.create_object("Enemy" + std::to_string(i));
+    enemy.add_component<fps::NpcDamage>().hit_points = c.dead[i] ? 0.0f : 100.0f;
+    enemy.transform().set_position(c.enemies[i]);
+    if (i == 0 && c.targeted) pointer.targetEnemy = &enemy;
+  }
+  frame();
+  ASSERT_EQ(image.enabled(), c.shown);
+  if (!c.shown) return;
+  const auto width = static_cast<float>(app::Screen::width());
+  const auto height = static_cast<float>(app::Screen::height());
+  const float margin = OffScreenEnemyPointer::kEdgeMargin * std::min(width, height);
+  const Vec3 at = arrow.transform().position();
+  const auto expected = [&](float fraction, float size) {
+    return fraction == 0.0f ? margin : fraction == 1.0f ? size - margin : fraction * size;
+  };
+  EXPECT_NEAR(at.x, expected(c.edge.x, width), 0.5f);
+  EXPECT_NEAR(at.y, expected(c.edge.y, height), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnemyPointerAtTheEdge,
+    ::testing::Values(
+        EdgeCase{"OnScreenHides", {{0, 0, 10}}, {false}, false, false, {}},
+        EdgeCase{"NoneAliveHides", {{40, 0, 0}}, {true}, false, false, {}},
+        EdgeCase{"RightOfTheCamera", {{40, 0, 0.01f}}, {false}, false, true, {1.0f, 0.5f}},
+        EdgeCase{
+            "NearestOfTwoWins", {{-40, 0, 0.01f}, {10, 0, 0.01f}}, {false, false}, false, true, {1.0f, 0.5f}},
+        EdgeCase{"StraightBehindPointsDown", {{0, 0, -10}}, {false}, false, true, {0.5f, 0.0f}},
+        EdgeCase{"TheTargetEnemyBeforeTheNearest",
+                 {{-40, 0, 0.01f}, {10, 0, 0.01f}},
+                 {false, false},
+                 true,
+                 true,
+                 {0.0f, 0.5f}}),
+    [](const ::testing::TestParamInfo<EdgeCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace hm::game::testing

@@ -18,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import combat  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import levels as level_table  # noqa: E402
@@ -83,6 +84,7 @@ def pickup_file(name):
     components = [comp("Rigidbody", mass=1.0, angularDrag=0.5), comp("BoxCollider", size=[0.5, 0.5, 0.6])]
     if weapon is not None:
         components.append(comp("WeaponPickup", weaponNumber=weapon, removeOnUse=True))
+    components += combat.pickup_components(name)
     return {"comment": f"A {name.replace('_', ' ')} pickup lying loose; the level spawner and kill drops clone it.",
             "objects": [obj("pickup", name=name, tag="Usable", components=components),
                         block("look", "pickup", [0, 0, 0], size, mat, name="Look", collider=False)]}
@@ -137,6 +139,7 @@ def level_file(plan):
     boxes = [world.ground_box()] + world.wall_boxes() + place.obstacles()
     for _, (x, z), (w, h, d), _ in props:
         boxes.append({"center": [x, h / 2, z], "size": [w, h, d], "obstacle": True})
+    boxes += combat.obstacles(plan)
     spawner = {key: [{"template": f"levels/pickups/{name}.json"} for name in names]
                for key, names in SPAWNER_LISTS.items()}
     out = [obj(root, name=f"Level_{n:02d}_Content", components=[
@@ -174,7 +177,8 @@ def level_file(plan):
                          collider=False, extra=[comp("Rotateobject", speed=60)]))
     for i, (x, z) in enumerate(plan["mines"]):
         out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, 0.05, z], components=[
-            comp("SphereCollider", isTrigger=True, radius=0.8), comp("Mine", radius=4, damage=200)]))
+            comp("SphereCollider", isTrigger=True, radius=0.8),
+            comp("Mine", radius=4, damage=200, **combat.mine_fields())]))
         out.append(block(f"mine{i}Look", f"mine{i}", [0, 0, 0], [0.7, 0.1, 0.7], "mine", name="Look",
                          collider=False))
     for i, (x, z, label) in enumerate(plan["items"]):
@@ -207,6 +211,7 @@ def level_file(plan):
         out += (trigger_volume(f"waypoint{i}", root, [x, 1.5, z], [3, 3, 3], [comp("arrowpoint")],
                                   name=f"Waypoint{i}"))
         out += world.marker(f"waypoint{i}", "marker", 1.5)
+    out += combat.level_objects(plan, root)
     return {"comment": f"Level {n}, {plan['title']} ({plan['end']}): what stands in it. The chapter scene's "
                        f"holder Level_{n:02d} carries the controller, the start point and what names the HUD. "
                        "Made by tools/content/make_content.py.",
@@ -269,6 +274,7 @@ def level_holder(plan, parent):
                          name="Ashes", collider=False))
     if plan["tutorial"]:
         out += tutorial(hid, x, z)
+    out += combat.holder_objects(plan, hid, shift[0] if shift else 0)
     return out
 
 
@@ -291,6 +297,7 @@ def tutorial(hid, x, z):
 def chapter_scene(index, name):
     objects = [obj("weaponService", name="WeaponService", components=[comp("WeaponAssigner", removeOnUse=False)])]
     objects += hud.hud_objects(name)
+    objects += combat.hud_objects(hud.button, hud.panel, hud.rect, hud.text, hud.image, hud.stretch)
     environments = [{"template": f"levels/places/{p.key}.json"} for p in world.CHAPTER_PLACES]
     levels = [ref(f"level{plan['n']:02d}") for plan in level_table.LEVELS]
     objects.append(hud.hud_component(environments, levels))
@@ -319,6 +326,8 @@ def files():
         out[f"levels/materials/{name}.material"] = dump(fields)
     for name in sorted(PICKUPS):
         out[f"levels/pickups/{name}.json"] = dump(pickup_file(name))
+    for path, data in combat.files().items():
+        out[path] = dump(data)
     for place in world.CHAPTER_PLACES:
         out[f"levels/places/{place.key}.json"] = dump(place_file(place))
     for plan in level_table.LEVELS:

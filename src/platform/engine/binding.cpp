@@ -13,8 +13,9 @@ const OperationInfo* find_operation(const Component& component, std::string_view
   return info != nullptr ? info->find_operation(name) : nullptr;
 }
 
-// The argument of a bound call, read by the kind the operation takes.
-bool read_argument(const Json* json, ValueKind kind, Value& out, FieldReadContext& context) {
+// The argument of a bound call, read by the kind the operation takes (and an asset's by its type).
+bool read_argument(const Json* json, ValueKind kind, TypeKey asset_type, Value& out,
+                   FieldReadContext& context) {
   const std::string kind_name(value_kind_name(kind));
   if (kind == ValueKind::none) {
     if (json != nullptr) {
@@ -77,6 +78,16 @@ bool read_argument(const Json* json, ValueKind kind, Value& out, FieldReadContex
       out = vector;
       return true;
     }
+    case ValueKind::asset: {
+      if (json->is_null()) {
+        out = AssetValue{{}, asset_type, nullptr};
+        return true;
+      }
+      auto loaded = context.resolve_asset(*json, asset_type);
+      if (!loaded) return false;
+      out = AssetValue{std::move(loaded->path), asset_type, std::move(loaded->data)};
+      return true;
+    }
     case ValueKind::none:
       break;
   }
@@ -84,12 +95,31 @@ bool read_argument(const Json* json, ValueKind kind, Value& out, FieldReadContex
   return false;
 }
 
-// A binding carries at most one argument.
-bool bindable(const OperationInfo& op, FieldReadContext& context) {
-  if (op.parameters.size() <= 1) return true;
-  context.error("the operation takes " + std::to_string(op.parameters.size()) +
-                " arguments; a binding passes at most one");
-  return false;
+// One parameter or none: "argument". Two or more: "arguments", a list of exactly that many.
+bool read_arguments(const Json& json, const OperationInfo& op, Value& single, std::vector<Value>& several,
+                    FieldReadContext& context) {
+  const Json* argument = json.contains("argument") ? &json["argument"] : nullptr;
+  const Json* list = json.contains("arguments") ? &json["arguments"] : nullptr;
+  const std::size_t count = op.parameters.size();
+  if (count <= 1) {
+    if (list != nullptr) {
+      context.error("the operation takes " + std::string(count == 0 ? "no argument" : "one argument") +
+                    "; a list of 'arguments' is for operations of several");
+      return false;
+    }
+    return read_argument(argument, op.argument, count == 1 ? op.asset_types.front() : nullptr, single,
+                         context);
+  }
+  if (argument != nullptr || list == nullptr || !list->is_array() || list->size() != count) {
+    context.error("the operation takes " + std::to_string(count) +
+                  " arguments, written \"arguments\": [...] with " + std::to_string(count) + " entries");
+    return false;
+  }
+  several.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!read_argument(&(*list)[i], op.parameters[i], op.asset_types[i], several[i], context)) return false;
+  }
+  return true;
 }
 
 Json write_argument(const Value& value) {
@@ -102,13 +132,27 @@ Json write_argument(const Value& value) {
   if (const Handle<Component>* h = value.get_if<Handle<Component>>())
     return write_component_reference(h->id());
   if (const Vec3* v = value.get_if<Vec3>()) return Json::array({v->x, v->y, v->z});
+  if (const AssetValue* a = value.get_if<AssetValue>())
+    return a->path.empty() ? Json() : Json{{"asset", a->path}};
   return Json();
+}
+
+void remap_value(Value& value, const RemapTable& table) {
+  if (ObjectHandle* h = value.get_if<ObjectHandle>()) *h = ObjectHandle(table.object(h->id()));
+  if (Handle<Component>* h = value.get_if<Handle<Component>>()) {
+    *h = Handle<Component>::from_slot(table.component(h->id()));
+  }
 }
 
 }  // namespace
 
 Binding::Binding(Handle<Component> target, std::string operation, Value argument)
     : target_(target), operation_(std::move(operation)), argument_(std::move(argument)) {
+  if (const Component* component = target_.get()) object_ = component->object_handle();
+}
+
+Binding::Binding(Handle<Component> target, std::string operation, std::vector<Value> arguments)
+    : target_(target), operation_(std::move(operation)), arguments_(std::move(arguments)) {
   if (const Component* component = target_.get()) object_ = component->object_handle();
 }
 
@@ -131,16 +175,17 @@ bool Binding::invoke() const {
   Component* component = target_.get();
   if (component == nullptr || component->destroyed_pending()) return false;
   const OperationInfo* op = find_operation(*component, operation_);
-  return op != nullptr && op->invoke(component, argument_);
+  if (op == nullptr) return false;
+  if (op->parameters.size() <= 1) return op->invoke(component, argument_);
+  Value ignored;
+  return op->call(component, arguments_, ignored);
 }
 
 void Binding::remap(const RemapTable& table) {
   object_ = ObjectHandle(table.object(object_.id()));
   target_ = Handle<Component>::from_slot(table.component(target_.id()));
-  if (ObjectHandle* h = argument_.get_if<ObjectHandle>()) *h = ObjectHandle(table.object(h->id()));
-  if (Handle<Component>* h = argument_.get_if<Handle<Component>>()) {
-    *h = Handle<Component>::from_slot(table.component(h->id()));
-  }
+  remap_value(argument_, table);
+  for (Value& value : arguments_) remap_value(value, table);
 }
 
 int invoke_all(const std::vector<Binding>& bindings) {
@@ -149,6 +194,20 @@ int invoke_all(const std::vector<Binding>& bindings) {
   return ran;
 }
 
+namespace {
+
+bool read_into(Binding& binding, const Json& json, const OperationInfo& op, Handle<Component> target,
+               const std::string& operation, FieldReadContext& context) {
+  Value single;
+  std::vector<Value> several;
+  if (!read_arguments(json, op, single, several, context)) return false;
+  binding = several.empty() ? Binding(target, operation, std::move(single))
+                            : Binding(target, operation, std::move(several));
+  return true;
+}
+
+}  // namespace
+
 bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadContext& context) {
   if (!json.is_object() || !json.contains("target") || !json.contains("operation")) {
     context.error(
@@ -156,7 +215,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
     return false;
   }
   for (const auto& [key, value] : json.items()) {
-    if (key != "target" && key != "operation" && key != "argument") {
+    if (key != "target" && key != "operation" && key != "argument" && key != "arguments") {
       context.error("a binding has no key '" + key + "'");
       return false;
     }
@@ -176,7 +235,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
     if (resolved == nullptr) return false;
     if (operation == kSetActive) {
       Value active;
-      if (!read_argument(argument, ValueKind::boolean, active, context)) return false;
+      if (!read_argument(argument, ValueKind::boolean, nullptr, active, context)) return false;
       const bool* flag = active.get_if<bool>();
       if (flag == nullptr) return false;
       binding = Binding::set_active(object, *flag);
@@ -185,10 +244,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
     for (const auto& component : resolved->components()) {
       const OperationInfo* op = find_operation(*component, operation);
       if (op == nullptr) continue;
-      Value value;
-      if (!bindable(*op, context) || !read_argument(argument, op->argument, value, context)) return false;
-      binding = Binding(Handle<Component>(component.get()), operation, std::move(value));
-      return true;
+      return read_into(binding, json, *op, Handle<Component>(component.get()), operation, context);
     }
     context.error("no component of '" + resolved->name() + "' has an operation '" + operation + "'");
     return false;
@@ -202,10 +258,7 @@ bool FieldCodec<Binding>::read(Binding& binding, const Json& json, FieldReadCont
     context.error("the component " + resolved->type_info()->name + " has no operation '" + operation + "'");
     return false;
   }
-  Value value;
-  if (!bindable(*op, context) || !read_argument(argument, op->argument, value, context)) return false;
-  binding = Binding(component, operation, std::move(value));
-  return true;
+  return read_into(binding, json, *op, component, operation, context);
 }
 
 Json FieldCodec<Binding>::write(const Binding& binding) {
@@ -214,6 +267,11 @@ Json FieldCodec<Binding>::write(const Binding& binding) {
                                                   : write_component_reference(binding.target().id());
   out["operation"] = binding.operation();
   if (!binding.argument().is_none()) out["argument"] = write_argument(binding.argument());
+  if (!binding.arguments().empty()) {
+    Json list = Json::array();
+    for (const Value& value : binding.arguments()) list.push_back(write_argument(value));
+    out["arguments"] = std::move(list);
+  }
   return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a C++ member function (or a static function) into an operation that can be called by name:
-// with none or one argument by controls, animation events, event lists and messages (`invoke`), with
-// any number of arguments and a result by scenarios and tools (`call`).
+// with none or one argument by messages (`invoke`), with any number of arguments and a result by
+// bindings of scene data, scenarios and tools (`call`).
 
 #include <functional>
 #include <optional>
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/asset.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/value.h"
@@ -27,6 +28,7 @@ struct OperationInfo {
   // operation takes more than one. `self` is null for static operations.
   std::function<bool(Component* self, const Value& argument)> invoke;
   std::vector<ValueKind> parameters;   // every parameter, in order
+  std::vector<TypeKey> asset_types;    // per parameter: the kind of an asset parameter, else null
   ValueKind result = ValueKind::none;  // what `call` hands back (none for void and other types)
   // Runs the operation with exactly parameters.size() arguments and stores its result.
   std::function<bool(Component* self, std::span<const Value> arguments, Value& result)> call;
@@ -104,6 +106,15 @@ struct ArgumentTraits<GameObject*> {
   }
 };
 
+template <>
+struct ArgumentTraits<const GameObject*> {
+  static constexpr ValueKind kind = ValueKind::object;
+  static std::optional<const GameObject*> from(const Value& v) {
+    if (const ObjectHandle* h = v.get_if<ObjectHandle>()) return h->get();
+    return std::nullopt;
+  }
+};
+
 template <class C>
 struct ArgumentTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   static constexpr ValueKind kind = ValueKind::component;
@@ -126,6 +137,17 @@ struct ArgumentTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     auto handle = ArgumentTraits<Handle<C>>::from(v);
     if (!handle) return std::nullopt;
     return handle->get();
+  }
+};
+
+template <class T>
+struct ArgumentTraits<Asset<T>> {
+  static constexpr ValueKind kind = ValueKind::asset;
+  static TypeKey asset_type() { return type_key_of<T>(); }
+  static std::optional<Asset<T>> from(const Value& v) {
+    const AssetValue* asset = v.get_if<AssetValue>();
+    if (asset == nullptr || asset->type != type_key_of<T>()) return std::nullopt;
+    return Asset<T>(asset->path, std::static_pointer_cast<const T>(asset->data));
   }
 };
 
@@ -177,6 +199,15 @@ namespace detail {
 template <class A>
 using Plain = std::remove_cvref_t<A>;
 
+template <class A>
+TypeKey asset_type_of() {
+  if constexpr (requires { ArgumentTraits<A>::asset_type(); }) {
+    return ArgumentTraits<A>::asset_type();
+  } else {
+    return nullptr;
+  }
+}
+
 // Reads every argument by its parameter's kind, then runs `fn(self, arguments...)` and keeps the result.
 template <class... A, class Fn, std::size_t... I>
 bool call_with(const Fn& fn, Component* self, [[maybe_unused]] std::span<const Value> values, Value& result,
@@ -203,6 +234,7 @@ OperationInfo make_operation(std::string name, bool is_static, Fn fn) {
   info.name = std::move(name);
   info.is_static = is_static;
   info.parameters = {ArgumentTraits<Plain<A>>::kind...};
+  info.asset_types = {asset_type_of<Plain<A>>()...};
   if constexpr (!std::is_void_v<R>) info.result = ResultTraits<Plain<R>>::kind;
   info.call = [fn](Component* self, std::span<const Value> values, Value& result) {
     if (values.size() != sizeof...(A)) return false;

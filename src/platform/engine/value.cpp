@@ -22,6 +22,8 @@ std::string_view value_kind_name(ValueKind kind) {
       return "component";
     case ValueKind::vector3:
       return "vector";
+    case ValueKind::asset:
+      return "asset";
   }
   return "none";
 }

@@ -97,6 +97,9 @@ class World {
   Component* find_first_of_type(TypeKey key) const;
   template <class T>
   std::vector<T*> find_all_of_type() const;
+  // The same into `out` (cleared first; keeps its storage), for searches made every frame.
+  template <class T>
+  void find_all_of_type(std::vector<T*>& out) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   // The same into `out` (cleared first; keeps its storage), for searches made every frame.
@@ -213,15 +216,21 @@ T* World::find_first_of_type() const {
 template <class T>
 std::vector<T*> World::find_all_of_type() const {
   std::vector<T*> out;
+  find_all_of_type(out);
+  return out;
+}
+
+template <class T>
+void World::find_all_of_type(std::vector<T*>& out) const {
+  out.clear();
   auto it = by_type_.find(type_key_of<T>());
-  if (it == by_type_.end()) return out;
+  if (it == by_type_.end()) return;
   for (Component* c : it->second) {
     if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() &&
         !c->game_object().is_being_destroyed()) {
       out.push_back(static_cast<T*>(c));
     }
   }
-  return out;
 }
 
 }  // namespace hm::engine

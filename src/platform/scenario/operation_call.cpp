@@ -63,6 +63,9 @@ std::optional<Value> read_value(const ScenarioContext& context, ValueKind kind,
       if (component == nullptr) return std::nullopt;
       return Value(engine::Handle<Component>(component));
     }
+    case ValueKind::asset:
+      why = "an asset argument is written in scene data, not in a scenario";
+      return std::nullopt;
     case ValueKind::none:
       break;
   }
