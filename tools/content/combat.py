@@ -222,8 +222,9 @@ SHOP_GOODS = [
 def hud_objects(button, panel, rect, text, image, stretch):
     """The shop button, the shop panel and the enemy pointer, built with the HUD's own helpers."""
     shop = lambda op, arg=None: binding("shopPanel", "BuyItemsWeaponsAmo", op, arg)
-    # The shop pauses the game while open; closing it (the panel's component switching off) runs it again.
-    out = button("shopButton", "canvas", "SHOP", (1, 1), (-40, -204), (96, 56),
+    # Below the pause and close buttons, inside the screen's right edge. The shop pauses the game
+    # while open; closing it (the panel's component switching off) runs it again.
+    out = button("shopButton", "canvas", "SHOP", (1, 1), (-72, -232), (96, 56),
                  [binding("shopPanel", None, "SetActive", True), binding("hud", "GamePlayHud", "SetTimeScale", 0.0)],
                  color=(0.55, 0.42, 0.1, 0.9))
     out += panel("shopPanel", "canvas", "SHOP")
