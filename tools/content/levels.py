@@ -77,7 +77,7 @@ LEVELS = [
           "Marta: The road out of town runs down main street. Kill every one of them between you and "
           "the quarry gate.",
           zombies=[(-12, -10), (10, -10), (-18, 14), (18, 16), (0, 20), (-4, 32), (12, 34)],
-          mines=[(0, -24)], coins=[(-8, -30, 140), (8, 10, 140)], slowmo=(0, -14, 10, 6)),
+          mines=[(0, -24)], coins=[(-8, -30, 140), (8, 10, 140)], slowmo=(0, 26, 10, 6)),
     level(9, "Into the quarry", "final", (-40, -42, 30),
           "Marta: The quarry road is the only way up to the ridge. The old mare from the farm knows it: "
           "bring her to the crusher house at the far end.",
