@@ -13,6 +13,7 @@
 #include "ads/ads_types.h"
 #include "ads/jsonParsing.h"
 #include "allocation_counter.h"
+#include "main/game_setup.h"
 #include "net/loopback_server.h"
 #include "platform/adservices/ad_services_system.h"
 #include "platform/engine/asset_cache.h"
@@ -36,9 +37,7 @@ using namespace std::chrono_literals;
 void BM_MainMenuFrameWithDownloadsInFlight(benchmark::State& state) {
   engine::Log::set_stderr_enabled(false);
   engine::AssetCache::instance().set_root(HM_ASSETS_DIR);
-  ui::register_ui_types(engine::Registry::instance());
-  register_ads_types(engine::Registry::instance());
-  register_game_ui_types(engine::Registry::instance());
+  app_main::register_all_types(engine::Registry::instance());
   hm::testing::LoopbackServer server;
   for (const char* path : {"/house-ad.txt", "/links.txt", "/icon.png", "/banner.png"}) {
     server.reply(path, hm::testing::LoopbackReply::slow("late", 120s));
