@@ -110,6 +110,32 @@ TEST_F(RaycastTest, ABodyClonedAfterAnEarlierQueryOfTheFrameIsSeenAtOnce) {
   EXPECT_EQ(hit.rigidbody, &body);
 }
 
+// A shotgun's pellets in one frame: the first takes a limb off (its collider goes at once), the next
+// cast into the same body must meet the body as it now stands, not the part's freed shape.
+TEST_F(RaycastTest, APartRemovedFromABodyIsNotHitByALaterQueryOfTheSameFrame) {
+  engine::GameObject& zombie = object_at("Zombie", {0.0f, 0.0f, 0.0f});
+  Rigidbody& body = zombie.add_component<Rigidbody>();
+  body.use_gravity = false;
+  body.is_kinematic = true;
+  const auto part = [&](const std::string& name, const float z) -> BoxCollider& {
+    engine::GameObject& o = object_at(name, {0.0f, 0.0f, z});
+    o.transform().set_parent(&zombie);
+    BoxCollider& box = o.add_component<BoxCollider>();
+    box.size = {1.0f, 1.0f, 1.0f};
+    return box;
+  };
+  part("Arm", 3.0f);
+  BoxCollider& torso = part("Torso", 5.0f);
+  world.step(kFrame);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({}, {0.0f, 0.0f, 1.0f}, hit));
+  ASSERT_EQ(hit.object->name(), "Arm");
+  world.destroy_now(*hit.object);
+  ASSERT_TRUE(Physics::raycast({}, {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_EQ(hit.collider, &torso);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
 TEST_F(RaycastTest, OverlapSphereFindsEveryColliderItTouchesTriggersIncluded) {
   BoxCollider& inside = static_box("Inside", {1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
   BoxCollider& trigger = trigger_box("Trigger", {0.0f, 2.5f, 0.0f}, {1.0f, 1.0f, 1.0f});

@@ -73,6 +73,8 @@ struct BodyRecord {
   engine::GameObject* holder = nullptr;  // the body's object, as for ColliderRecord::holder
   engine::SlotId slot;
   std::unique_ptr<btCompoundShape> compound;
+  // Shapes of parts that left while the compound still names them: freed when it is built again.
+  std::vector<std::unique_ptr<btCollisionShape>> retired_shapes;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRecord*> children;  // compound children, in child order
   std::vector<ColliderRecord*> riders;    // own objects (triggers, meshes) that follow the body

@@ -251,6 +251,11 @@ void PhysicsWorld::detach(ColliderRecord& record) {
     auto& riders = body->riders;
     riders.erase(std::remove(riders.begin(), riders.end(), &record), riders.end());
     body->shape_dirty = true;
+    // The compound names this part's shape until the body's shape is built again, at the next query
+    // or step: a shotgun's later pellets in the frame a limb came off cast into it. The shape lives
+    // until then, and its part maps to no collider meanwhile.
+    if (record.child_index >= 0 && record.shape) body->retired_shapes.push_back(std::move(record.shape));
+    attachments_dirty_ = true;
   }
   record.body = nullptr;
   record.character = nullptr;

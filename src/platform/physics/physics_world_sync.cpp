@@ -143,6 +143,7 @@ void PhysicsWorld::rebuild_body_shape(BodyRecord& record) {
   record.shape_dirty = false;
   btCompoundShape& compound = *record.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  record.retired_shapes.clear();
   const engine::GameObject& body_object = *record.holder;
   const engine::Vec3 body_scale = body_object.transform().lossy_scale();
   // Child poses in the body object's frame, in world units; the centre of mass is their volume-weighted
