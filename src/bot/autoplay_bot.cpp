@@ -67,6 +67,18 @@ std::string where(const engine::Vec3 p) {
   return text;
 }
 
+// What a player reads on a button: its words after its object's name, spaces run together.
+std::string label_of(const SeenButton& button) {
+  const std::size_t name_end = button.words.find(' ');
+  std::string label;
+  for (std::size_t i = name_end == std::string::npos ? 0 : name_end; i < button.words.size(); ++i) {
+    const char c = button.words[i];
+    if (c != ' ' || (!label.empty() && label.back() != ' ')) label += c;
+  }
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  return label.empty() ? button.words : label;
+}
+
 bool belongs_to(const engine::GameObject* object, const engine::SlotId root) {
   for (const engine::GameObject* at = object; at != nullptr;) {
     if (at->slot() == root) return true;
@@ -275,12 +287,14 @@ bool AutoplayBot::press_buttons(const engine::World& world) {
 
   if (view_.has_player) {
     const bool low_health = view_.health < kLowHealth;
-    const bool low_ammo = view_.owned_weapons > 0 && view_.usable_ammo < kLowAmmo;
+    // Rounds are bought only for a gun in the pack: with a knife alone they would go nowhere.
+    const bool low_ammo = view_.owned_guns > 0 && view_.usable_ammo < kLowAmmo;
     if (!shopping_ && (low_health || low_ammo) && real_time_ >= shop_after_) {
       if (const SeenButton* shop = choose_button(screen_, Need::open_shop)) {
         click(*shop);
         shopping_ = true;
         shop_step_ = 0;
+        shop_visit_ = {level_, {}, view_.health, 0.0f, view_.usable_ammo, 0};
         return true;
       }
     }
@@ -291,12 +305,16 @@ bool AutoplayBot::press_buttons(const engine::World& world) {
         if (need == Need::buy_health && !low_health) continue;
         if (need == Need::buy_ammo && !low_ammo) continue;
         if (const SeenButton* button = choose_button(screen_, need)) {
+          if (need != Need::leave_shop) shop_visit_.bought.push_back(label_of(*button));
           click(*button);
           return true;
         }
       }
       shopping_ = false;
       shop_after_ = real_time_ + kShopInterval;
+      shop_visit_.health_after = view_.health;
+      shop_visit_.rounds_after = view_.usable_ammo;
+      log_.shop_visit(shop_visit_);
     }
   }
 

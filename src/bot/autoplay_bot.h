@@ -121,6 +121,7 @@ class AutoplayBot {
   double shop_after_ = 0.0;  // real time before which the shop is not opened again
   bool shopping_ = false;
   int shop_step_ = 0;
+  ShopVisit shop_visit_;          // the visit in progress
   double last_throw_ = -100.0;    // game time of the last grenade
   engine::SlotId last_seen_;      // the zombie last in sight
   double last_seen_at_ = -100.0;  // real time it was last seen

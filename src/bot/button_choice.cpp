@@ -55,11 +55,16 @@ bool forbidden(const SeenButton& button) {
 }  // namespace
 
 const SeenButton* choose_button(const ScreenView& screen, const Need need) {
-  for (const std::string_view word : words_for(need)) {
-    for (const SeenButton& button : screen.buttons()) {
-      if (!button.reachable || button.words.find(word) == std::string::npos) continue;
-      if (plain(need) && forbidden(button)) continue;
-      return &button;
+  // Leaving the shop, its own close button comes before any other on show (the HUD has a close
+  // button of its own, beside the shop's).
+  for (const bool shop_only : {need == Need::leave_shop, false}) {
+    for (const std::string_view word : words_for(need)) {
+      for (const SeenButton& button : screen.buttons()) {
+        if (!button.reachable || button.words.find(word) == std::string::npos) continue;
+        if (plain(need) && forbidden(button)) continue;
+        if (shop_only && button.words.find("shop") == std::string::npos) continue;
+        return &button;
+      }
     }
   }
   return nullptr;

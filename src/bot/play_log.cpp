@@ -9,6 +9,17 @@ std::string PlayLog::format(const LevelOutcome& o) {
   return line;
 }
 
+std::string PlayLog::format(const ShopVisit& v) {
+  std::string what;
+  for (const std::string& label : v.bought) what += (what.empty() ? "" : ", ") + label;
+  if (what.empty()) what = "nothing";
+  char effect[128];
+  std::snprintf(effect, sizeof effect, "; health %.0f%% to %.0f%%, rounds %d to %d",
+                static_cast<double>(v.health_before * 100.0f), static_cast<double>(v.health_after * 100.0f),
+                v.rounds_before, v.rounds_after);
+  return "shop in level " + std::to_string(v.level) + ": " + what + effect;
+}
+
 void PlayLog::write(const std::string& line) const {
   if (out_ == nullptr) return;
   std::fputs(line.c_str(), out_);
@@ -24,6 +35,10 @@ void PlayLog::level_done(const LevelOutcome& outcome) {
 void PlayLog::level_failed(const int level, const std::string& reason) {
   failed_ = true;
   write("level " + std::to_string(level) + " failed: " + reason);
+}
+
+void PlayLog::shop_visit(const ShopVisit& visit) {
+  write(format(visit));
 }
 
 int PlayLog::kills() const {

@@ -4,6 +4,7 @@
 //
 //   level 3 all-killed game 41.2 wall 0.19 kills 6 headshots 2 deaths 0
 //   level 4 failed: stuck at (12.0, 0.0, -3.5) on the way to a trigger
+//   shop in level 17: medkit, ammo; health 31% to 100%, rounds 4 to 64
 //   total levels 20 game 903.4 wall 3.85 kills 112 headshots 40 deaths 1 speed 234.6x
 
 #include <cstdio>
@@ -22,12 +23,23 @@ struct LevelOutcome {
   int deaths = 0;
 };
 
+struct ShopVisit {
+  int level = 0;
+  std::vector<std::string> bought;  // the labels pressed, in order
+  float health_before = 0.0f;       // 0..1 of the maximum
+  float health_after = 0.0f;
+  int rounds_before = 0;  // over the owned guns
+  int rounds_after = 0;
+};
+
 class PlayLog {
  public:
   explicit PlayLog(std::FILE* out) : out_(out) {}
 
   void level_done(const LevelOutcome& outcome);
   void level_failed(int level, const std::string& reason);
+  // A visit to the shop: what was bought and what it did for health and rounds.
+  void shop_visit(const ShopVisit& visit);
   // Writes the totals line; `wall_seconds` is the real time of the whole run.
   void finish(double game_seconds, double wall_seconds, int coins);
 
@@ -37,6 +49,7 @@ class PlayLog {
   int headshots() const;
 
   static std::string format(const LevelOutcome& outcome);
+  static std::string format(const ShopVisit& visit);
 
  private:
   void write(const std::string& line) const;

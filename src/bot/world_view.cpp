@@ -91,6 +91,7 @@ void see_weapons(const fps::WeaponInventory& inventory, WorldView& view) {
     if (weapon->is_throwing_weapon()) {
       view.has_grenades = view.has_grenades || weapon->ammo > 0;
     } else if (!weapon->is_melee()) {
+      ++view.owned_guns;
       view.usable_ammo += weapon->bullets_left + weapon->ammo;
     }
   }
@@ -108,7 +109,7 @@ void WorldView::refresh(const engine::World& world) {
   health = 0.0f;
   feet = eye = look = {};
   weapon = {};
-  owned_weapons = usable_ammo = 0;
+  owned_weapons = owned_guns = usable_ammo = 0;
   enemies.clear();
   usables.clear();
   triggers.clear();

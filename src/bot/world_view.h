@@ -45,6 +45,7 @@ struct WorldView {
   engine::Vec3 look;    // the camera's forward axis, unit length
   SeenWeapon weapon;
   int owned_weapons = 0;
+  int owned_guns = 0;         // owned weapons that fire rounds: neither melee nor thrown
   bool has_grenades = false;  // an owned throwing weapon with something left to throw
   bool switching_weapon = false;
   int usable_ammo = 0;              // clip and reserve over the owned guns

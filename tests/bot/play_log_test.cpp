@@ -26,6 +26,7 @@ TEST(PlayLog, WritesALinePerLevelAFailureWithItsReasonAndTheTotals) {
   const std::string text = written([](PlayLog& log) {
     log.level_done({3, "all-killed", 41.25, 0.194, 6, 2, 0});
     log.level_done({4, "final-point", 20.0, 0.1, 1, 0, 1});
+    log.shop_visit({5, {"medkit 150", "ammo 100"}, 0.314f, 1.0f, 4, 64});
     log.level_failed(5, "stuck at (1.0, 0.0, 2.0) on the way to a trigger area");
     log.finish(61.25, 0.5, 340);
     EXPECT_TRUE(log.failed());
@@ -35,6 +36,7 @@ TEST(PlayLog, WritesALinePerLevelAFailureWithItsReasonAndTheTotals) {
   EXPECT_EQ(text,
             "level 3 all-killed game 41.2 wall 0.19 kills 6 headshots 2 deaths 0\n"
             "level 4 final-point game 20.0 wall 0.10 kills 1 headshots 0 deaths 1\n"
+            "shop in level 5: medkit 150, ammo 100; health 31% to 100%, rounds 4 to 64\n"
             "level 5 failed: stuck at (1.0, 0.0, 2.0) on the way to a trigger area\n"
             "total levels 2 game 61.2 wall 0.50 kills 7 headshots 2 deaths 1 coins 340 speed 122.5x\n");
 }

@@ -124,6 +124,31 @@ TEST_F(ScreenTest, APlainNeedNeverPicksAButtonThatLeavesOrSpends) {
   ASSERT_NE(choose_button(screen, Need::open_shop), nullptr);
 }
 
+// The HUD with its shop open and an ad banner's close button beside the panel: leaving the shop takes
+// the shop's own close button.
+TEST_F(ScreenTest, TheShopIsOpenedByItsButtonAndLeftByItsOwnClose) {
+  button("bannerClose", {560, 300}, "CLOSE");
+  button("shopButton", {560, 200}, "SHOP");
+  button("shopBuy0", {0, 90}, "MEDKIT  150");
+  button("shopBuy1", {0, 28}, "AMMO  100");
+  button("shopClose", {0, -240}, "CLOSE");
+  world.step(1.0f / 60.0f);
+  screen.refresh();
+  struct Case {
+    Need need;
+    const char* expected;
+  } const cases[] = {
+      {Need::open_shop, "shopbutton shop"},   {Need::buy_health, "shopbuy0 medkit  150"},
+      {Need::buy_ammo, "shopbuy1 ammo  100"}, {Need::leave_shop, "shopclose close"},
+      {Need::carry_on, "bannerclose close"},  // a plain need leaves the shop's buttons alone
+  };
+  for (const Case& c : cases) {
+    const SeenButton* chosen = choose_button(screen, c.need);
+    ASSERT_NE(chosen, nullptr) << static_cast<int>(c.need);
+    EXPECT_EQ(chosen->words, c.expected);
+  }
+}
+
 TEST_F(ScreenTest, AButtonUnderAnotherElementOrNotInteractableIsNotReachable) {
   button("Next", {0, 0});
   element("Cover", {0, 0});  // drawn after it, on top
