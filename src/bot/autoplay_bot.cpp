@@ -7,6 +7,7 @@
 
 #include "bot/aim.h"
 #include "bot/button_choice.h"
+#include "bot/hazard_steering.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/physics/physics.h"
@@ -631,7 +632,8 @@ void AutoplayBot::go_to(const engine::World& world, const Goal& goal) {
   }
 }
 
-void AutoplayBot::walk_towards(const engine::Vec3 point, const bool run) {
+void AutoplayBot::walk_towards(const engine::Vec3 corner, const bool run) {
+  const engine::Vec3 point = step_round_hazards(view_.feet, corner, view_.hazards);
   const AimError error = aim_error(view_.eye, view_.look, {point.x, view_.eye.y, point.z});
   // Turn onto the corner and keep the view level, so the next corner stays in front.
   hands_.turn(look_stick(AimError{error.yaw, error.pitch}));

@@ -1,6 +1,8 @@
 #include "bot/world_view.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "platform/engine/game_object.h"
@@ -70,15 +72,30 @@ bool looks_like_a_mine(const engine::GameObject& object) {
   return false;
 }
 
+// How far from its centre a trigger area reaches on the ground, in world units.
+float ground_reach(const physics::BoxCollider& box, const engine::Vec3 scale) {
+  return 0.5f * std::max(std::fabs(box.size.x * scale.x), std::fabs(box.size.z * scale.z));
+}
+float ground_reach(const physics::SphereCollider& sphere, const engine::Vec3 scale) {
+  return std::fabs(sphere.radius) * std::max(std::fabs(scale.x), std::fabs(scale.z));
+}
+float ground_reach(const physics::CapsuleCollider& capsule, const engine::Vec3 scale) {
+  return std::fabs(capsule.radius) * std::max(std::fabs(scale.x), std::fabs(scale.z));
+}
+
 template <class T>
-void add_triggers(const engine::World& world, std::vector<SeenPlace>& out) {
+void add_triggers(const engine::World& world, std::vector<SeenPlace>& out, std::vector<SeenHazard>& hazards) {
   for (const T* collider : world.find_all_of_type<T>()) {
     const engine::GameObject& object = collider->game_object();
     if (!collider->is_trigger || !collider->enabled() || !object.active_in_hierarchy()) continue;
     if (under_tag(object, "Player") || under_npc(object)) continue;
+    const engine::Vec3 centre = object.transform().transform_point(collider->center);
     // Never walked into: a mine, or anything else that blows up on entry (an explosive drum).
-    if (looks_like_a_mine(object) || object.get_component<fps::Mine>() != nullptr) continue;
-    out.push_back({object.slot(), object.transform().transform_point(collider->center)});
+    if (looks_like_a_mine(object) || object.get_component<fps::Mine>() != nullptr) {
+      hazards.push_back({centre, ground_reach(*collider, object.transform().lossy_scale())});
+      continue;
+    }
+    out.push_back({object.slot(), centre});
   }
 }
 
@@ -113,6 +130,7 @@ void WorldView::refresh(const engine::World& world) {
   enemies.clear();
   usables.clear();
   triggers.clear();
+  hazards.clear();
   destination.reset();
   companion.reset();
   time_scale = world.clock().time_scale();
@@ -157,9 +175,9 @@ void WorldView::refresh(const engine::World& world) {
   if (const engine::GameObject* friendly = world.find_with_tag("CompanionAI")) {
     companion = friendly->transform().position();
   }
-  add_triggers<physics::BoxCollider>(world, triggers);
-  add_triggers<physics::SphereCollider>(world, triggers);
-  add_triggers<physics::CapsuleCollider>(world, triggers);
+  add_triggers<physics::BoxCollider>(world, triggers, hazards);
+  add_triggers<physics::SphereCollider>(world, triggers, hazards);
+  add_triggers<physics::CapsuleCollider>(world, triggers, hazards);
 }
 
 }  // namespace hm::bot

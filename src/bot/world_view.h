@@ -27,6 +27,12 @@ struct SeenPlace {
   engine::Vec3 position;
 };
 
+// Something that blows up when walked into (a mine, an explosive drum): walked round.
+struct SeenHazard {
+  engine::Vec3 position;
+  float radius = 0.0f;  // of the area that sets it off, metres
+};
+
 struct SeenWeapon {
   int clip = 0;     // rounds in the clip
   int reserve = 0;  // rounds or throws in reserve
@@ -52,6 +58,7 @@ struct WorldView {
   std::vector<SeenEnemy> enemies;   // living ones
   std::vector<SeenPlace> usables;   // tagged "Usable"
   std::vector<SeenPlace> triggers;  // trigger areas not belonging to the player or an NPC
+  std::vector<SeenHazard> hazards;  // mines and drums, never among the triggers
   std::optional<SeenPlace> destination;
   std::optional<engine::Vec3> companion;
   float time_scale = 1.0f;
