@@ -50,7 +50,9 @@ if(NOT first MATCHES "total levels 20 game [0-9.]+ wall [0-9.]+ kills ${kills} h
 endif()
 set(coins ${CMAKE_MATCH_1})
 # The guns run low in the long chapters: the bot buys rounds in the HUD's shop, and they arrive.
-string(REGEX MATCHALL "shop in level [0-9]+: [^\n]*rounds [0-9]+ to [0-9]+" visits "${first}")
+# (a visit's line holds a ';', which would split a CMake list: it is read with ',' instead)
+string(REPLACE ";" "," shown "${first}")
+string(REGEX MATCHALL "shop in level [0-9]+: [^\n]*rounds [0-9]+ to [0-9]+" visits "${shown}")
 set(stocked FALSE)
 foreach(visit IN LISTS visits)
   if(visit MATCHES "ammo.*rounds ([0-9]+) to ([0-9]+)$" AND CMAKE_MATCH_2 GREATER CMAKE_MATCH_1)
