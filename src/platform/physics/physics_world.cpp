@@ -26,6 +26,11 @@ constexpr float kSleepAngular = 0.3f;
 // walking NPC parts is refiled in the box tree every few steps instead of every step; what the fatter
 // boxes let through, the narrow phase and the trigger test sort out.
 constexpr float kBoxPrediction = 0.5f;
+// Kinematic body parts and character capsules are filed apart from everything else in the
+// broadphase, which is right only while none of them meets another.
+constexpr int kMoverGroups = kKinematicGroup | kCharacterGroup;
+static_assert((collision_mask(kKinematicGroup) & kMoverGroups) == 0 &&
+              (collision_mask(kCharacterGroup) & kMoverGroups) == 0);
 
 bool slot_less(const engine::SlotId x, const engine::SlotId y) {
   return x.index != y.index ? x.index < y.index : x.generation < y.generation;
@@ -48,11 +53,13 @@ void erase_record(std::vector<std::unique_ptr<Record>>& list, Record& record) {
 // =============================================================================================
 
 PhysicsWorld::PhysicsWorld()
-    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    : dispatcher_(&configuration_),
+      broadphase_(kMoverGroups),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   world_.setGravity(to_bt(gravity_));
   // Sleeping bodies and static colliders keep their boxes; the world moves them itself when code does.
   world_.setForceUpdateAllAabbs(false);
-  broadphase_.setVelocityPrediction(kBoxPrediction);
+  broadphase_.set_prediction(kBoxPrediction);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -7,7 +7,6 @@
 // the step), physics_world_contacts.cpp (contact delivery), physics_world_triggers.cpp (trigger
 // overlaps), physics_world_queries.cpp (queries), physics_world_2d.cpp (2D boxes).
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -22,6 +21,7 @@
 #include "platform/engine/math.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/filtered_dispatcher.h"
+#include "platform/physics/mover_broadphase.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_records.h"
 #include "platform/physics/raycast_hit.h"
@@ -153,7 +153,7 @@ class PhysicsWorld {
 
   btDefaultCollisionConfiguration configuration_;
   FilteredDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
+  MoverBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   SyncedDynamicsWorld world_;
   engine::Vec3 gravity_{0.0f, -9.81f, 0.0f};
