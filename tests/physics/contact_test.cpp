@@ -236,6 +236,53 @@ TEST_F(TriggerTest, TheWorldClosingCallsNoOne) {
   EXPECT_EQ(exits, 0);
 }
 
+// Kinematic parts are filed apart from everything else in the broadphase: a crowd packed so tight
+// that its parts overlap must still meet a trigger moved onto it and off it, a trigger it walks out
+// of, a body falling on it, rays and overlap queries.
+TEST_F(TriggerTest, APackedKinematicCrowdStillMeetsTriggersBodiesRaysAndOverlaps) {
+  std::vector<Rigidbody*> crowd;
+  for (int i = 0; i < 16; ++i) {
+    Rigidbody& part = ball("Part" + std::to_string(i), {20.0f + static_cast<float>(i % 4) * 0.8f, 0.0f,
+                                                        static_cast<float>(i / 4) * 0.8f});
+    part.is_kinematic = true;
+    crowd.push_back(&part);
+  }
+  engine::GameObject& mover = object_at("Mover", {0.0f, 0.0f, 30.0f});
+  auto& moving_zone = mover.add_component<BoxCollider>();
+  moving_zone.is_trigger = true;
+  moving_zone.size = {4.0f, 2.0f, 4.0f};
+  auto& moving_seen = mover.add_component<ContactRecorder>();
+  run(0.1f);
+  mover.transform().set_position({21.2f, 0.0f, 1.2f});
+  run(0.1f);
+  EXPECT_EQ(moving_seen.trigger_enters, 16);
+  mover.transform().set_position({0.0f, 0.0f, 30.0f});
+  run(0.1f);
+  EXPECT_EQ(moving_seen.trigger_exits, 16);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({20.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, hit));
+  EXPECT_EQ(hit.rigidbody, crowd[0]);
+  std::vector<Collider*> found;
+  Physics::overlap_sphere({21.2f, 0.0f, 1.2f}, 3.0f, found);
+  EXPECT_EQ(found.size(), 16u);
+
+  Rigidbody& falling = ball("Falling", {21.2f, 3.0f, 1.2f});
+  run(1.0f);
+  EXPECT_GT(falling.transform().position().y, 0.5f);
+
+  // The crowd walks into the fixed zone at the origin and out again.
+  for (const float x : {-0.4f, 20.0f}) {
+    for (int i = 0; i < 16; ++i) {
+      crowd[static_cast<std::size_t>(i)]->transform().set_position(
+          {x + static_cast<float>(i % 4) * 0.2f, 0.0f, static_cast<float>(i / 4) * 0.2f - 0.3f});
+    }
+    run(0.1f);
+  }
+  EXPECT_EQ(zone.trigger_enters, 16);
+  EXPECT_EQ(zone.trigger_exits, 16);
+}
+
 TEST_F(ContactTest, ABodyLandingOnTheFloorCollidesOnceAndPartsWhenLifted) {
   BoxCollider& ground = floor();
   auto& floor_recorder = ground.game_object().add_component<ContactRecorder>();
