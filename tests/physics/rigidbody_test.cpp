@@ -112,6 +112,41 @@ TEST_F(RigidbodyTest, AKinematicBodyPushesADynamicOneWithoutBeingPushed) {
   EXPECT_GT(box.transform().position().x, 0.3f);
 }
 
+// Moves and turns its object a little every physics step, as an animated body part is.
+class Turner : public engine::Component {
+ public:
+  Vec3 step_motion;
+  engine::Quat step_turn;
+  void fixed_update() override {
+    transform().set_position_and_rotation(transform().position() + step_motion,
+                                          step_turn * transform().rotation());
+  }
+};
+
+// A kinematic body's velocity is worked out from its last two poses; a body that stops has none.
+TEST_F(RigidbodyTest, AKinematicBodyMovedAndTurnedByCodeReportsItsVelocityAndTurnRate) {
+  Rigidbody& body = ball("Part", {});
+  body.is_kinematic = true;
+  auto& turner = body.game_object().add_component<Turner>();
+  turner.step_motion = {0.03f, 0.0f, -0.01f};  // per 0.02 s step: 1.5 and -0.5 units a second
+  const Vec3 axis = Vec3{1.0f, 2.0f, 0.0f}.normalized();
+  turner.step_turn = engine::Quat::angle_axis(2.0f, axis);  // 100 degrees a second
+  run(0.2f);
+  const float rate = 100.0f * 3.14159265f / 180.0f;
+  const Vec3 velocity = body.velocity();
+  const Vec3 turning = body.angular_velocity();
+  EXPECT_NEAR(velocity.x, 1.5f, 1e-3f);
+  EXPECT_NEAR(velocity.z, -0.5f, 1e-3f);
+  EXPECT_NEAR(turning.x, axis.x * rate, 1e-3f);
+  EXPECT_NEAR(turning.y, axis.y * rate, 1e-3f);
+  EXPECT_NEAR(turning.z, 0.0f, 1e-3f);
+  turner.step_turn = engine::Quat{};
+  turner.step_motion = {};
+  run(0.1f);
+  EXPECT_NEAR(body.velocity().length(), 0.0f, 1e-4f);
+  EXPECT_NEAR(body.angular_velocity().length(), 0.0f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, FrozenRotationKeepsABodyUprightWhenPushedOffCentre) {
   floor();
   Rigidbody& body = ball("Ball", {0.0f, 0.5f, 0.0f});

@@ -148,9 +148,11 @@ void Animator::enter(int state, float blend_seconds) {
 
 bool Animator::take_transition() {
   const std::vector<CompiledTransition>& all = graph_.transitions();
-  for (const bool from_any : {true, false}) {
-    for (const CompiledTransition& transition : all) {
-      if ((transition.from < 0) != from_any || !may_take(transition)) continue;
+  for (const std::vector<int>* candidates :
+       {&graph_.transitions_from_any(), &graph_.transitions_from(state_)}) {
+    for (const int index : *candidates) {
+      const CompiledTransition& transition = all[static_cast<std::size_t>(index)];
+      if (!may_take(transition)) continue;
       for (const CompiledCondition& condition : transition.conditions) {
         const std::size_t at = static_cast<std::size_t>(condition.parameter);
         if (graph_.parameters()[at].kind == ParameterKind::trigger) values_[at] = 0;

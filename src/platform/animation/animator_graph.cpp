@@ -83,6 +83,12 @@ void AnimatorGraph::compile(const AnimatorData& data, const ProblemReport& repor
     compiled.duration = transition.duration;
     transitions_.push_back(std::move(compiled));
   }
+  from_any_.clear();
+  from_state_.assign(states_.size(), {});
+  for (std::size_t i = 0; i < transitions_.size(); ++i) {
+    const int from = transitions_[i].from;
+    (from < 0 ? from_any_ : from_state_[static_cast<std::size_t>(from)]).push_back(static_cast<int>(i));
+  }
 
   default_state_ = states_.empty() ? -1 : 0;
   if (!data.default_state.empty()) {

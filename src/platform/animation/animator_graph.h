@@ -59,6 +59,12 @@ class AnimatorGraph {
   const std::vector<std::string>& state_names() const { return state_names_; }
   const std::vector<CompiledState>& states() const { return states_; }
   const std::vector<CompiledTransition>& transitions() const { return transitions_; }
+  // Indices into transitions(), in list order: those from any state, and those from `state`, so that a
+  // frame's check looks only at the transitions that can leave the current state.
+  const std::vector<int>& transitions_from_any() const { return from_any_; }
+  const std::vector<int>& transitions_from(int state) const {
+    return from_state_[static_cast<std::size_t>(state)];
+  }
   int default_state() const { return default_state_; }  // -1 without states
 
  private:
@@ -66,6 +72,8 @@ class AnimatorGraph {
   std::vector<std::string> state_names_;
   std::vector<CompiledState> states_;
   std::vector<CompiledTransition> transitions_;
+  std::vector<int> from_any_;
+  std::vector<std::vector<int>> from_state_;
   int default_state_ = -1;
 };
 

@@ -14,7 +14,10 @@ static_assert(std::is_same_v<NavPolyRef, dtPolyRef>, "Detour is expected with 32
 namespace {
 
 dtQueryFilter filter_for(int area_mask) {
-  dtQueryFilter filter;
+  // A new filter sets every one of its area costs; copying one made once is several times cheaper,
+  // and agents ask for one every frame.
+  static const dtQueryFilter kDefault;
+  dtQueryFilter filter = kDefault;
   filter.setIncludeFlags(static_cast<unsigned short>(area_mask & 0xffff));
   filter.setExcludeFlags(0);
   return filter;

@@ -41,9 +41,9 @@ MoverBroadphase::MoverBroadphase(const int mover_groups) : others_(&pairs_), mov
 
 MoverBroadphase::~MoverBroadphase() = default;
 
-void MoverBroadphase::set_prediction(const btScalar prediction) {
-  prediction_ = prediction;
-  others_.setVelocityPrediction(prediction);
+void MoverBroadphase::set_prediction(const btScalar movers, const btScalar others) {
+  prediction_ = movers;
+  others_.setVelocityPrediction(others);
 }
 
 btBroadphaseProxy* MoverBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -98,16 +98,19 @@ void MoverBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
   // As Bullet's moving tree does: a box still inside its fat box stays filed; one that left it is
   // refiled with a fat box reaching ahead the way it went, or, when it jumped clear, at its new place.
   btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  btDbvtNode* leaf = dbvt_proxy->leaf;
   bool refiled = true;
-  if (Intersect(dbvt_proxy->leaf->volume, box)) {
+  if (leaf->volume.Contain(box)) {
+    refiled = false;  // most steps of a walking crowd
+  } else if (Intersect(leaf->volume, box)) {
     const btVector3 delta = aabbMin - proxy->m_aabbMin;
     btVector3 ahead = (proxy->m_aabbMax - proxy->m_aabbMin) / 2 * prediction_;
     for (int axis = 0; axis < 3; ++axis) {
       if (delta[axis] < 0) ahead[axis] = -ahead[axis];
     }
-    refiled = mover_tree_.update(dbvt_proxy->leaf, box, ahead, gDbvtMargin);
+    mover_tree_.update(leaf, box, ahead, gDbvtMargin);
   } else {
-    mover_tree_.update(dbvt_proxy->leaf, box);
+    mover_tree_.update(leaf, box);
   }
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;

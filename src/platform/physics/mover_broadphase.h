@@ -25,8 +25,9 @@ class MoverBroadphase : public btBroadphaseInterface {
   MoverBroadphase& operator=(const MoverBroadphase&) = delete;
   ~MoverBroadphase() override;
 
-  // How far ahead of a moving box its fat box reaches, in half sizes (Bullet's velocity prediction).
-  void set_prediction(btScalar prediction);
+  // How far ahead of a moving box its fat box reaches, in half sizes (Bullet's velocity prediction),
+  // for movers and for everything else.
+  void set_prediction(btScalar movers, btScalar others);
 
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                  void* userPtr, int collisionFilterGroup, int collisionFilterMask,

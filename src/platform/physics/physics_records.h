@@ -85,6 +85,8 @@ struct BodyRecord {
   std::uint32_t synced_version = 0;  // the transform's world version when Bullet last took its pose
   // The turn Bullet holds for a kinematic body, as last set (NaN: not known).
   engine::Quat posed_rotation{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f, 0.0f};
+  // The turn of the pose Bullet last worked a kinematic velocity from (NaN: not known).
+  engine::Quat saved_rotation{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f, 0.0f};
   engine::Vec3 velocity_before_step;
   engine::Vec3 pending_move;
   bool has_pending_move = false;

@@ -26,6 +26,9 @@ constexpr float kSleepAngular = 0.3f;
 // walking NPC parts is refiled in the box tree every few steps instead of every step; what the fatter
 // boxes let through, the narrow phase and the trigger test sort out.
 constexpr float kBoxPrediction = 0.5f;
+// Kinematic parts meet only triggers and simulated bodies, never each other, so their boxes can reach
+// further ahead: refiled less often, at the cost of a few more box tests against triggers.
+constexpr float kMoverBoxPrediction = 2.0f;
 // Kinematic body parts and character capsules are filed apart from everything else in the
 // broadphase, which is right only while none of them meets another.
 constexpr int kMoverGroups = kKinematicGroup | kCharacterGroup;
@@ -59,7 +62,7 @@ PhysicsWorld::PhysicsWorld()
   world_.setGravity(to_bt(gravity_));
   // Sleeping bodies and static colliders keep their boxes; the world moves them itself when code does.
   world_.setForceUpdateAllAabbs(false);
-  broadphase_.set_prediction(kBoxPrediction);
+  broadphase_.set_prediction(kMoverBoxPrediction, kBoxPrediction);
 }
 
 PhysicsWorld::~PhysicsWorld() {

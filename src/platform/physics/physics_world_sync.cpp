@@ -187,6 +187,9 @@ void PhysicsWorld::apply_body_settings(BodyRecord& record, const float step_seco
     if (in_world) world_.removeRigidBody(&body);
     record.kinematic = rb.is_kinematic;
     record.mass = mass;
+    // Bullet may have turned the body since: the turns kept for it no longer say what it holds.
+    record.posed_rotation = kUnknownTurn;
+    record.saved_rotation = kUnknownTurn;
     btVector3 inertia(0, 0, 0);
     if (record.kinematic) {
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);

@@ -1,8 +1,10 @@
 #pragma once
-// Bullet's world with one change to the step: the bounding boxes of kinematic bodies and character
-// capsules are left as the synchronisation before the step just set them. Bullet would compute the
-// same boxes again from the same poses; for a level full of moving NPC parts that was a large share
-// of the step.
+// Bullet's world with two changes to the step, both for a level full of moving NPC parts, where they
+// were a large share of the step:
+// - the bounding boxes of kinematic bodies and character capsules are left as the synchronisation
+//   before the step just set them (Bullet would compute the same boxes again from the same poses);
+// - a kinematic body's velocity, which Bullet works out from its last two poses, takes its turn from
+//   the two rotations the synchronisation set rather than from the two rotation matrices.
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
@@ -13,6 +15,7 @@ class SyncedDynamicsWorld : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
   void updateAabbs() override;
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 }  // namespace hm::physics
