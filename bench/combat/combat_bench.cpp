@@ -14,15 +14,10 @@
 #include "combat/LocationDamage.h"
 #include "combat/combat_types.h"
 #include "inventory/inventory_types.h"
-#include "platform/animation/animation_types.h"
-#include "platform/audio/audio_types.h"
-#include "platform/engine/asset_cache.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/template_library.h"
 #include "platform/engine/world.h"
-#include "platform/fps/fps_types.h"
 #include "platform/fps/npc_brain.h"
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/player_vitals.h"
@@ -30,12 +25,8 @@
 #include "platform/fps/weapon_state.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
-#include "platform/navigation/nav_mesh_surface.h"
-#include "platform/navigation/navigation_system.h"
-#include "platform/navigation/navigation_types.h"
-#include "platform/physics/physics_system.h"
-#include "platform/physics/physics_types.h"
 #include "platform/render/camera.h"
+#include "zombie_ground.h"
 
 namespace hm::game {
 namespace {
@@ -43,17 +34,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kZombies = 40;
 constexpr int kGroups = 3;
-
-void register_types() {
-  engine::Registry& registry = engine::Registry::instance();
-  physics::register_physics_types(registry);
-  navigation::register_navigation_types(registry);
-  animation::register_animation_types(registry);
-  audio::register_audio_types(registry);
-  fps::register_fps_types(registry);
-  register_inventory_types(registry);
-  register_combat_types(registry);
-}
 
 // Makes a copy of the zombie stand where it is; false when the copy lacks its brain or damage receiver.
 bool stand_still(engine::GameObject* zombie, float hit_points) {
@@ -76,27 +56,24 @@ struct Arena {
 // rows from 6 units ahead (one straight in its sight line), and the groups 20 units behind. `spawn_interval`
 // paces the groups.
 std::unique_ptr<Arena> make_arena(float spawn_interval) {
-  register_types();
-  engine::Log::set_stderr_enabled(false);
-  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+  bench::prepare_zombie_world();
+  register_inventory_types(engine::Registry::instance());
+  register_combat_types(engine::Registry::instance());
   auto arena = std::make_unique<Arena>();
   engine::World& world = arena->world;
   world.add_system<input::InputSystem>(std::make_unique<input::ScriptedInputSource>());
-  world.add_system<physics::PhysicsSystem>();
-  world.add_system<navigation::NavigationSystem>();
+  bench::add_zombie_systems(world);
 
   std::string why;
-  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
+  const engine::GameObject* zombie =
+      engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
   if (zombie == nullptr) return nullptr;
   // The groups' zombies stand where they spawn too, so none walks up to the player.
   engine::GameObject& holder = world.create_template("Standing");
   engine::GameObject* standing = world.clone(*zombie, &holder);
   if (!stand_still(standing, 100.0f)) return nullptr;
   world.begin_batch();
-  auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
-  floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}, navigation::kDefaultArea, false});
-  engine::GameObject& player = world.create_object("Player");
-  player.set_tag("Player");
+  engine::GameObject& player = *bench::make_zombie_ground(world, 80.0f).player;
   player.add_component<fps::PlayerVitals>();
   engine::GameObject& eye = world.create_object("Camera", &player);
   eye.set_tag("MainCamera");

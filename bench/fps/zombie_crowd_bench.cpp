@@ -16,36 +16,18 @@
 
 #include "allocation_counter.h"
 #include "instruction_counter.h"
-#include "platform/animation/animation_types.h"
-#include "platform/audio/audio_types.h"
-#include "platform/engine/asset_cache.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/template_library.h"
 #include "platform/engine/world.h"
-#include "platform/fps/fps_types.h"
 #include "platform/fps/npc_brain.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
-#include "platform/navigation/navigation_system.h"
-#include "platform/navigation/navigation_types.h"
-#include "platform/physics/physics_system.h"
-#include "platform/physics/physics_types.h"
+#include "zombie_ground.h"
 
 namespace hm::fps {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-void register_types() {
-  engine::Registry& registry = engine::Registry::instance();
-  physics::register_physics_types(registry);
-  navigation::register_navigation_types(registry);
-  animation::register_animation_types(registry);
-  audio::register_audio_types(registry);
-  register_fps_types(registry);
-}
 
 // The player walks on round the circle and the world runs one frame.
 inline void frame(engine::World& world, engine::GameObject& player, float& angle) {
@@ -61,12 +43,9 @@ inline void frame(engine::World& world, engine::GameObject& player, float& angle
 }
 
 void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
-  register_types();
-  engine::Log::set_stderr_enabled(false);
-  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+  bench::prepare_zombie_world();
   engine::World world;
-  world.add_system<physics::PhysicsSystem>();
-  world.add_system<navigation::NavigationSystem>();
+  bench::add_zombie_systems(world);
   std::string why;
   const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
   if (zombie == nullptr) {
@@ -74,10 +53,8 @@ void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
     return;
   }
   world.begin_batch();
-  auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
-  floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, navigation::kDefaultArea, false});
-  engine::GameObject& player = world.create_object("Player");
-  player.set_tag("Player");
+  const bench::ZombieGround ground = bench::make_zombie_ground(world, 60.0f);
+  engine::GameObject& player = *ground.player;
   world.end_batch();
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
@@ -95,7 +72,7 @@ void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
   float angle = 0.0f;
   for (int i = 0; i < 600; ++i) frame(world, player, angle);  // caught up, chasing and striking
 
-  const navigation::NavMesh* mesh = floor.mesh();
+  const navigation::NavMesh* mesh = ground.floor->mesh();
   std::uint64_t plans = 0;
   std::uint64_t busiest = 0;
   std::int64_t frames = 0;

@@ -71,27 +71,46 @@ class Chapter {
   engine::World world_;
 };
 
-void replace_level(benchmark::State& state, const std::string& root,
-                   const engine::SceneCatalog::Scene scene) {
+// The chapter loaded, its largest level baked ahead as the chapter's load does for the levels after
+// its first, and one copy of that level standing.
+struct StandingLevel {
+  explicit StandingLevel(const engine::SceneCatalog::Scene& scene) : chapter(scene) {}
+  Chapter chapter;
+  const engine::GameObject* level = nullptr;
+  engine::GameObject* current = nullptr;
+  std::string name;
+};
+
+// Null, with the benchmark skipped, when the chapter lists no levels.
+std::unique_ptr<StandingLevel> stand_largest_level(benchmark::State& state, const std::string& root,
+                                                   const engine::SceneCatalog::Scene& scene) {
   engine::Log::set_stderr_enabled(false);
   engine::AssetCache::instance().set_root(root);
-  Chapter chapter(scene);
-  std::string name;
-  const engine::GameObject* level = chapter.largest_level(name);
-  if (level == nullptr) {
+  auto standing = std::make_unique<StandingLevel>(scene);
+  standing->level = standing->chapter.largest_level(standing->name);
+  if (standing->level == nullptr) {
     state.SkipWithError(("no level templates in " + scene.path).c_str());
-    return;
+    return nullptr;
   }
-  engine::World& world = chapter.world();
-  // As the chapter's load does for the levels after its first.
-  navigation::NavMeshSurface::bake_ahead(*level);
-  engine::GameObject* current = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
-  for (auto _ : state) {
-    engine::GameObject* next = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
-    world.destroy_now(*current);
-    current = next;
-  }
-  state.SetLabel(name);
+  navigation::NavMeshSurface::bake_ahead(*standing->level);
+  standing->current =
+      standing->chapter.world().clone(*standing->level, engine::Vec3::zero(), engine::Quat::identity());
+  return standing;
+}
+
+// A copy of the level takes the standing one's place, as a chapter's win does.
+void replace(engine::World& world, const engine::GameObject& level, engine::GameObject*& current) {
+  engine::GameObject* next = world.clone(level, engine::Vec3::zero(), engine::Quat::identity());
+  world.destroy_now(*current);
+  current = next;
+}
+
+void replace_level(benchmark::State& state, const std::string& root,
+                   const engine::SceneCatalog::Scene scene) {
+  const std::unique_ptr<StandingLevel> standing = stand_largest_level(state, root, scene);
+  if (!standing) return;
+  for (auto _ : state) replace(standing->chapter.world(), *standing->level, standing->current);
+  state.SetLabel(standing->name);
 }
 
 // The swap as a player meets it: the replacement and the two frames that follow it (at 60 frames a
@@ -99,9 +118,7 @@ void replace_level(benchmark::State& state, const std::string& root,
 // of the level standing. The swap's own cost is the difference of the two.
 [[gnu::noinline]] void swap_and_play(engine::World& world, const engine::GameObject& level,
                                      engine::GameObject*& current) {
-  engine::GameObject* next = world.clone(level, engine::Vec3::zero(), engine::Quat::identity());
-  world.destroy_now(*current);
-  current = next;
+  replace(world, level, current);
   world.step(1.0f / 60.0f);
   world.step(1.0f / 60.0f);
 }
@@ -113,28 +130,18 @@ void replace_level(benchmark::State& state, const std::string& root,
 
 void replace_level_and_play(benchmark::State& state, const std::string& root,
                             const engine::SceneCatalog::Scene scene, const bool swap) {
-  engine::Log::set_stderr_enabled(false);
-  engine::AssetCache::instance().set_root(root);
-  Chapter chapter(scene);
-  std::string name;
-  const engine::GameObject* level = chapter.largest_level(name);
-  if (level == nullptr) {
-    state.SkipWithError(("no level templates in " + scene.path).c_str());
-    return;
-  }
-  engine::World& world = chapter.world();
-  // As the chapter's load does for the levels after its first.
-  navigation::NavMeshSurface::bake_ahead(*level);
-  engine::GameObject* current = world.clone(*level, engine::Vec3::zero(), engine::Quat::identity());
+  const std::unique_ptr<StandingLevel> standing = stand_largest_level(state, root, scene);
+  if (!standing) return;
+  engine::World& world = standing->chapter.world();
   for (int i = 0; i < 10; ++i) play(world);
   for (auto _ : state) {
     if (swap) {
-      swap_and_play(world, *level, current);
+      swap_and_play(world, *standing->level, standing->current);
     } else {
       play(world);
     }
   }
-  state.SetLabel(name);
+  state.SetLabel(standing->name);
 }
 
 void add(const std::string& root, const engine::SceneCatalog::Scene& scene) {

@@ -1,0 +1,41 @@
+#include "zombie_ground.h"
+
+#include "platform/animation/animation_types.h"
+#include "platform/audio/audio_types.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/fps/fps_types.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/navigation/navigation_types.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
+
+namespace hm::bench {
+
+void prepare_zombie_world() {
+  engine::Registry& registry = engine::Registry::instance();
+  physics::register_physics_types(registry);
+  navigation::register_navigation_types(registry);
+  animation::register_animation_types(registry);
+  audio::register_audio_types(registry);
+  fps::register_fps_types(registry);
+  engine::Log::set_stderr_enabled(false);
+  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+}
+
+void add_zombie_systems(engine::World& world) {
+  world.add_system<physics::PhysicsSystem>();
+  world.add_system<navigation::NavigationSystem>();
+}
+
+ZombieGround make_zombie_ground(engine::World& world, const float width) {
+  ZombieGround ground;
+  ground.floor = &world.create_object("Floor").add_component<navigation::NavMeshSurface>();
+  ground.floor->boxes.push_back({{0.0f, -0.5f, 0.0f}, {width, 1.0f, width}, navigation::kDefaultArea, false});
+  ground.player = &world.create_object("Player");
+  ground.player->set_tag("Player");
+  return ground;
+}
+
+}  // namespace hm::bench

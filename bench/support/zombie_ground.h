@@ -1,0 +1,27 @@
+#pragma once
+// What the zombie benchmarks (the crowd chasing the player, the fight in front of the gun) share: the
+// scene types a shipped zombie template names, the asset root, the physics and navigation systems,
+// and the ground the zombies stand on with the player they go for.
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/navigation/nav_mesh_surface.h"
+
+namespace hm::bench {
+
+// Registers the types, silences the log and finds assets/ (run from the repository or the build).
+void prepare_zombie_world();
+
+// Adds the systems a zombie needs, after any the caller added first.
+void add_zombie_systems(engine::World& world);
+
+struct ZombieGround {
+  navigation::NavMeshSurface* floor = nullptr;
+  engine::GameObject* player = nullptr;  // tagged "Player"
+};
+
+// A navigable floor `width` wide, its top at y = 0 and centred on the origin, and the player at the
+// origin. Call it inside a batch, so that the floor's mesh is built once with everything beside it.
+ZombieGround make_zombie_ground(engine::World& world, float width);
+
+}  // namespace hm::bench
