@@ -103,15 +103,20 @@ float NavMeshAgent::remaining_distance() const {
   return total;
 }
 
+const NavigationSystem* NavMeshAgent::navigation() const {
+  if (navigation_.system == nullptr) navigation_.system = world().find_system<NavigationSystem>();
+  return navigation_.system;
+}
+
 const NavMesh* NavMeshAgent::current_mesh() const {
   if (mesh_.is_null()) return nullptr;
-  const NavigationSystem* system = world().find_system<NavigationSystem>();
+  const NavigationSystem* system = navigation();
   return system != nullptr ? system->find(mesh_) : nullptr;
 }
 
 bool NavMeshAgent::place(engine::Vec3 near) {
   mesh_ = {};
-  const NavigationSystem* system = world().find_system<NavigationSystem>();
+  const NavigationSystem* system = navigation();
   if (system == nullptr || !finite(near)) return false;
   const std::optional<NavPlacement> placement = system->nearest(near, kPlacementReach, area_mask);
   if (!placement) return false;

@@ -58,7 +58,21 @@ class NavMeshAgent : public engine::Component {
   void walk(const NavMesh& mesh, float seconds);
   void turn_towards(engine::Vec3 direction, float seconds);
   void write_transform();
+  // The world's navigation system, looked up once found: agents ask for it every frame, and a world
+  // keeps its systems until after its objects are gone.
+  const NavigationSystem* navigation() const;
 
+  // A copy of the agent looks the system up again: it may stand in another world.
+  struct SystemLink {
+    const NavigationSystem* system = nullptr;
+    SystemLink() = default;
+    SystemLink(const SystemLink&) {}
+    SystemLink& operator=(const SystemLink&) {
+      system = nullptr;
+      return *this;
+    }
+  };
+  mutable SystemLink navigation_;
   NavMeshId mesh_;
   NavPoint location_;
   engine::Vec3 written_position_;  // where this agent last put its transform, world metres
