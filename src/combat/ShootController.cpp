@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/fps/hit_effects.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
@@ -62,6 +63,8 @@ void ShootController::StartShoot() {
   physics::RaycastHit hit;
   if (!physics::Physics::raycast(muzzle->transform().position(), muzzle->transform().forward(), hit, rang))
     return;
+  // Every shot that lands bleeds or sparks and sounds as the player's shots do, walls included.
+  fps::show_hit_effects(hit);
   engine::GameObject* enemy = hit.object;
   if (enemy == nullptr || enemy->tag() != kEnemyTag) return;
   isTargeted = false;

@@ -1,9 +1,9 @@
 #pragma once
 // The self-aiming machine gun. Every physics step it gathers the objects tagged "Enemy" and picks the
 // last one in the engine's order that stands within range (whatever the nearer ones); it turns to it
-// and schedules a shot one second later. A shot is a ray along the muzzle: an enemy it hits plays its
-// death, is pushed back, bleeds, and the chosen target is removed from the scene. While time stands
-// still nothing steps and no scheduled shot fires.
+// and schedules a shot one second later. A shot is a ray along the muzzle: whatever it hits shows a
+// bullet's impact effects; an enemy it hits plays its death, is pushed back, bleeds, and the chosen
+// target is removed from the scene. While time stands still nothing steps and no scheduled shot fires.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The self-aiming machine gun: the last enemy in range in the engine's order is chosen, range 30 is
 // inclusive, a shot a second after aiming kills the chosen target outright and pushes what the ray
-// hit, and nothing fires while time stands still. The aiming aid turns to the enemies in its range.
+// hit, its hits spark and bleed as the player's do, and nothing fires while time stands still. The
+// aiming aid turns to the enemies in its range.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "combat/ShootController.h"
 #include "combat/npc_fixture.h"
 #include "platform/animation/animator.h"
+#include "platform/fps/npc_damage.h"
+#include "support/impact_counter.h"
 
 namespace hm::game {
 namespace {
@@ -85,6 +88,23 @@ TEST_F(MachineGun, TheRayPushesWhatItHitsButTheChosenTargetIsTheOneRemoved) {
   EXPECT_TRUE(blocker.get()->get_component<animation::Animator>()->is_trigger_set("Die"));
   EXPECT_LT(blocker.get()->get_component<physics::Rigidbody>()->velocity().z, 0.0f)
       << "pushed toward world backward";
+}
+
+TEST_F(MachineGun, ItsShotsSparkOnWallsAndBleedOnBodiesAsThePlayersDo) {
+  const testing_support::ImpactCounter impacts(world);
+  GameObject& wall = world.create_object("Wall");
+  wall.transform().set_position({0.0f, 0.0f, 5.0f});
+  wall.add_component<physics::BoxCollider>();
+  GameObject& hound = enemy("Hound", {0.0f, 0.0f, 10.0f});
+  hound.add_component<fps::NpcDamage>();
+  const engine::ObjectHandle target = hound.handle();
+  run(1.2f);
+  EXPECT_GE(impacts.sparks(), 1u);
+  EXPECT_EQ(impacts.blood(), 0u);
+  EXPECT_TRUE(target) << "the wall took the shots";
+  world.destroy(wall);
+  run(1.2f);
+  EXPECT_GE(impacts.blood(), 1u);
 }
 
 TEST_F(MachineGun, NothingFiresWhileTimeStandsStill) {

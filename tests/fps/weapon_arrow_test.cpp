@@ -1,10 +1,11 @@
 // Bows: the draw adds damage, the arrow flies to the body part and hands it the player's arrow hit,
-// then sticks in it.
+// then sticks in it; its hits bleed and spark like bullets'.
 
 #include <gtest/gtest.h>
 
 #include "fps/combat_fixture.h"
 #include "platform/fps/arrow.h"
+#include "support/impact_counter.h"
 
 namespace hm::fps {
 namespace {
@@ -55,6 +56,29 @@ TEST_P(ArrowShot, LoosedArrowHandsTheBodyPartItsDamagePlusTheDrawAndSticksInIt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, ArrowShot, ::testing::Values(DrawCase{1.0f, 70.0f}, DrawCase{0.4f, 55.6f}));
+
+TEST_F(CombatWorld, ArrowsBleedFleshAndSparkOnWallsAsBulletsDo) {
+  const testing_support::ImpactCounter impacts(world);
+  engine::GameObject& source = world.create_template("Arrow");
+  source.add_component<Arrow>();
+  const auto shoot_at = [&](engine::Vec3 at) {
+    engine::GameObject* arrow = world.clone(source, kEye, engine::Quat::identity());
+    ASSERT_NE(arrow, nullptr);
+    arrow->get_component<Arrow>()->launch((at - kEye).normalized() * 40.0f);
+    run(0.5f);
+  };
+  make_part({0.0f, kEye.y, 6.0f});
+  shoot_at({0.0f, kEye.y, 6.0f});
+  EXPECT_EQ(impacts.blood(), 1u);
+  EXPECT_EQ(impacts.sparks(), 0u);
+
+  engine::GameObject& wall = world.create_object("Wall");
+  wall.transform().set_position({4.0f, kEye.y, 6.0f});
+  wall.add_component<physics::BoxCollider>();
+  run(0.1f);
+  shoot_at({4.0f, kEye.y, 6.0f});
+  EXPECT_EQ(impacts.sparks(), 1u);
+}
 
 }  // namespace
 }  // namespace hm::fps

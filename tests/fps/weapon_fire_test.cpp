@@ -13,6 +13,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/particles/particles_types.h"
 #include "platform/ui/image.h"
+#include "support/impact_counter.h"
 #include "support/require.h"
 
 namespace hm::fps {
@@ -246,30 +247,7 @@ class OneSoundBody : public engine::Component, public audio::ClipChooser {
 };
 
 TEST_F(WeaponFire, ShotsBleedFleshWithTheBodysOwnSoundAndSparkOnWalls) {
-  particles::register_particles_types(engine::Registry::instance());
-  engine::GameObject& looks = world.create_object("Looks");
-  looks.set_active(false);
-  const auto look = [&](const char* name) {
-    engine::GameObject& object = world.create_object(name, &looks);
-    auto& system = object.add_component<particles::ParticleSystem>();
-    system.play_on_awake = false;
-    system.rate_over_time = 0.0f;
-    system.burst_count = 4;
-    return object.handle();
-  };
-  engine::GameObject& holder = world.create_object("Impacts");
-  holder.set_active(false);
-  auto& effects = holder.add_component<particles::ImpactEffects>();
-  effects.blood = look("Blood");
-  effects.sparks = look("Sparks");
-  holder.set_active(true);
-  const auto sprayed = [&](const char* name) {
-    std::size_t count = 0;
-    for (const auto* system : holder.get_components_in_children<particles::ParticleSystem>())
-      if (system->game_object().name() == name) count += system->particle_count();
-    return count;
-  };
-
+  const testing_support::ImpactCounter impacts(world);
   make_gun(WeaponState::FireMode::semi_automatic, 5.0f);
   engine::GameObject& body = world.create_object("Body");
   auto& voice = body.add_component<OneSoundBody>();
@@ -277,8 +255,8 @@ TEST_F(WeaponFire, ShotsBleedFleshWithTheBodysOwnSoundAndSparkOnWalls) {
   RecordingPart& part = make_part({0.0f, kEye.y, 6.0f}, nullptr, &body);
   hold_fire(0.1f);
   EXPECT_EQ(voice.asked, 1);
-  EXPECT_EQ(sprayed("Blood"), 4u);
-  EXPECT_EQ(sprayed("Sparks"), 0u);
+  EXPECT_EQ(impacts.blood(), 1u);
+  EXPECT_EQ(impacts.sparks(), 0u);
 
   world.destroy(part.game_object());
   engine::GameObject& wall = world.create_object("Wall");
@@ -287,7 +265,20 @@ TEST_F(WeaponFire, ShotsBleedFleshWithTheBodysOwnSoundAndSparkOnWalls) {
   run(0.3f);
   hold_fire(0.1f);
   EXPECT_EQ(voice.asked, 1);
-  EXPECT_EQ(sprayed("Sparks"), 4u);
+  EXPECT_EQ(impacts.sparks(), 1u);
+
+  // An NPC's body bleeds wherever it is hit, also on a collider that is not tagged as flesh.
+  world.destroy(wall);
+  world.begin_batch();
+  engine::GameObject& hound = world.create_object("Hound");
+  hound.transform().set_position({0.0f, kEye.y, 7.0f});
+  hound.add_component<NpcDamage>().hit_points = 1000.0f;
+  hound.add_component<physics::BoxCollider>();
+  world.end_batch();
+  run(0.6f);
+  const std::size_t bled = impacts.blood();
+  hold_fire(0.1f);
+  EXPECT_EQ(impacts.blood(), bled + 1);
 }
 
 // A clip that holds the view's "Pose" child at x = `mark` for `length` seconds.

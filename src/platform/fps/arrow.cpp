@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/fps/hit_effects.h"
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/weapon_inventory.h"
@@ -34,7 +35,7 @@ void Arrow::update() {
   const engine::Vec3 motion = velocity_ * seconds;
   physics::RaycastHit hit;
   if (physics::Physics::raycast(from, motion, hit, motion.length()) && hit.object != nullptr) {
-    strike(*hit.object, hit.point);
+    strike(hit);
     return;
   }
   transform().set_position_and_rotation(from + motion, engine::Quat::look_rotation(velocity_));
@@ -62,9 +63,12 @@ void Arrow::fall() {
   game_object().set_tag("Usable");
 }
 
-void Arrow::strike(engine::GameObject& struck, const engine::Vec3 point) {
+void Arrow::strike(const physics::RaycastHit& hit) {
+  engine::GameObject& struck = *hit.object;
+  const engine::Vec3 point = hit.point;
   flying_ = false;
   transform().set_position(point);
+  show_hit_effects(hit);
   const engine::Vec3 direction = velocity_.normalized();
   const render::Camera* camera = render::Camera::main();
   const engine::Vec3 shooter = camera != nullptr ? camera->transform().position() : point - direction;

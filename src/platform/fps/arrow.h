@@ -1,11 +1,13 @@
 #pragma once
 // A shot arrow. It flies on its own ballistic path (gravity, no drag), sweeping a ray along each
 // frame's motion, so a fast arrow cannot pass through a thin body part. The first collider it meets
-// stops it: a living NPC's body part takes the player's arrow hit, and the arrow sticks in whatever
-// it struck, as a kinematic child of it. fall() lets a stuck arrow drop as a loose, collectable body.
+// stops it: it bleeds or sparks like a bullet's hit, a living NPC's body part takes the player's
+// arrow hit, and the arrow sticks in whatever it struck, as a kinematic child of it. fall() lets a
+// stuck arrow drop as a loose, collectable body.
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/physics/raycast_hit.h"
 
 namespace hm::fps {
 
@@ -25,7 +27,7 @@ class Arrow : public engine::Component {
   bool is_falling() const { return falling_; }
 
  private:
-  void strike(engine::GameObject& struck, engine::Vec3 point);
+  void strike(const physics::RaycastHit& hit);
 
   engine::Vec3 velocity_;
   float flight_time_ = 0.0f;

@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "platform/animation/animation.h"
-#include "platform/audio/clip_chooser.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 #include "platform/fps/arrow.h"
+#include "platform/fps/hit_effects.h"
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/weapon_inventory.h"
 #include "platform/input/input.h"
-#include "platform/particles/impact_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -224,7 +223,7 @@ void WeaponState::shoot_rays() {
 void WeaponState::deliver_ray(const engine::Vec3 origin, const engine::Vec3 direction) {
   physics::RaycastHit hit;
   if (!physics::Physics::raycast(origin, direction, hit, range) || hit.object == nullptr) return;
-  show_impact(hit);
+  show_hit_effects(hit);
   const engine::ObjectHandle self = game_object().handle();
   if (HitReceiver* part = find_hit_receiver(*hit.object)) {
     if (part->belongs_to_living_npc()) {
@@ -245,17 +244,6 @@ void WeaponState::deliver_ray(const engine::Vec3 origin, const engine::Vec3 dire
   if (hit.rigidbody != nullptr && !hit.rigidbody->is_kinematic) {
     hit.rigidbody->add_force(direction * hit_force, physics::ForceMode::impulse);
   }
-}
-
-void WeaponState::show_impact(const physics::RaycastHit& hit) {
-  // Bodies sound as they choose (their hit sounds); everything else sparks and raises dust.
-  if (hit.object->compare_tag("Flesh")) {
-    audio::ClipChooser* body = audio::find_clip_chooser_in_parents(*hit.object);
-    particles::ImpactEffects::play_at(hit.point, hit.normal, particles::ImpactEffects::Surface::flesh,
-                                      body != nullptr ? body->choose_clip() : nullptr);
-    return;
-  }
-  particles::ImpactEffects::play_at(hit.point, hit.normal, particles::ImpactEffects::Surface::hard, nullptr);
 }
 
 void WeaponState::tint_crosshair(const bool on_target) {

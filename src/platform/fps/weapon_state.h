@@ -22,9 +22,6 @@
 namespace hm::animation {
 class Animation;
 }
-namespace hm::physics {
-struct RaycastHit;
-}
 namespace hm::ui {
 class Image;
 }
@@ -108,7 +105,6 @@ class WeaponState : public engine::Component, public WeaponSlotHook {
   void fire_once(float now);
   void shoot_rays();
   void deliver_ray(engine::Vec3 origin, engine::Vec3 direction);
-  void show_impact(const physics::RaycastHit& hit);
   void tint_crosshair(bool on_target);
   void play(const audio::ClipAsset& clip);
   void show_muzzle_flash(bool shown);
