@@ -138,14 +138,24 @@ def fists():
     return Weapon(m, (0, 0, 0.06), "both fists raised; the origin is between them")
 
 
-def grenade():
-    m = Mesh()
+def _grenade_body(m):
     m.ellipsoid((0, 0, 0), (0.032, 0.042, 0.032), (0.3, 0.38, 0.25, 1), 12, 8)
     m.tube((0, 0.035, 0), (0, 0.055, 0), 0.012, 0.012, GUNMETAL, 8)
     m.box((0.012, 0.04, 0), (0.006, 0.05, 0.014), GUNMETAL, rotation=euler(z=-20))
     m.tube((-0.018, 0.056, 0), (-0.018, 0.056, 0.0), 0.01, 0.01, (0.8, 0.75, 0.3, 1), 6)
+
+
+def grenade():
+    m = Mesh()
+    _grenade_body(m)
     _hand(m, at=(0, -0.03, 0), grip_tilt=0)
-    return Weapon(m, (0, 0, 0), "hand grenade held ready; also the thrown grenade's body")
+    return Weapon(m, (0, 0, 0), "hand grenade held ready")
+
+
+def grenade_thrown():
+    m = Mesh()
+    _grenade_body(m)
+    return Weapon(m, (0, 0, 0), "the thrown grenade's body, without the hand (templates/grenade.json)")
 
 
 def bow():
@@ -202,6 +212,7 @@ WEAPONS = {
     "fists": fists,
     "knife": knife,
     "grenade": grenade,
+    "grenade_thrown": grenade_thrown,
     "glock": glock,
     "shotgun": shotgun,
     "mp5": mp5,

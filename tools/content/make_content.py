@@ -39,6 +39,8 @@ PICKUPS = {
     "grenades": ("grenade", 2), "medkit": ("medkit", None), "food": ("food", None),
     "water": ("drink", None), "soda": ("drink", None), "coins": ("coin", None),
 }
+# Pickups drawn with the asset tool's mesh (standing on the bottom of their 0.5 m collider) instead of a box.
+PICKUP_MESHES = {"grenades": "meshes/pickups/grenades.json"}
 SPAWNER_LISTS = {
     "paidWeapons": ["m4", "ak47"], "freeWeapons": ["pistol", "shotgun", "mp5"],
     "freeAmo": ["pistol_ammo", "shotgun_ammo"], "PaidAmo": ["rifle_ammo"], "consumeAble": ["medkit"],
@@ -85,9 +87,14 @@ def pickup_file(name):
     if weapon is not None:
         components.append(comp("WeaponPickup", weaponNumber=weapon, removeOnUse=True))
     components += combat.pickup_components(name)
+    look = block("look", "pickup", [0, 0, 0], size, mat, name="Look", collider=False)
+    if name in PICKUP_MESHES:
+        look = obj("look", name="Look", parent="pickup", position=[0, -0.25, 0], scale=[1.5, 1.5, 1.5],
+                   components=[comp("MeshRenderer", mesh={"asset": PICKUP_MESHES[name]},
+                                    materials=[{"asset": "materials/pickup.material"},
+                                               {"asset": "materials/pickup_label.material"}])])
     return {"comment": f"A {name.replace('_', ' ')} pickup lying loose; the level spawner and kill drops clone it.",
-            "objects": [obj("pickup", name=name, tag="Usable", components=components),
-                        block("look", "pickup", [0, 0, 0], size, mat, name="Look", collider=False)]}
+            "objects": [obj("pickup", name=name, tag="Usable", components=components), look]}
 
 
 # --- Levels ----------------------------------------------------------------------------------------
