@@ -8,14 +8,20 @@
 
 #include "level/level_types.h"
 #include "platform/animation/animation_types.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_types.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/asset_checker.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_catalog.h"
+#include "platform/engine/scene_file_loader.h"
+#include "platform/engine/world.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/render_types.h"
+#include "platform/render/stand_ins.h"
 #include "platform/ui/ui_types.h"
 #include "ui/game_ui_types.h"
 
@@ -125,6 +131,47 @@ TEST_F(AssetCheckTest, ReportsEachReferenceThatLeadsNowhereOnceWithItsField) {
   EXPECT_EQ(result.refused, 4u) << "templates/place.json is sound";
   EXPECT_FALSE(engine::Registry::instance().checking_references()) << "a game load skips the checks";
   EXPECT_FALSE(engine::AssetCache::instance().strict()) << "the game keeps its stand-ins";
+}
+
+// A missing art file never stops the game: the scene loads with a stand-in in its place and one error
+// line naming the file and the object that asked for it; the asset check still refuses the scene.
+TEST_F(AssetCheckTest, MissingArtLoadsAsStandInsWithOneLineEachButTheCheckRefusesIt) {
+  engine::Registry& registry = engine::Registry::instance();
+  audio::register_audio_types(registry);
+  render::register_render_types(registry);
+  render::register_render_assets(engine::AssetCache::instance());
+  engine::AssetCache::instance().set_root("tests/fixtures/missing_art");
+
+  engine::World world;
+  ASSERT_TRUE(engine::load_scene_file(world, "tests/fixtures/missing_art/scenes/Street.json", "Street.json"));
+  const engine::GameObject* house = world.find("house");
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(house->get_component<render::MeshRenderer>()->mesh.get(), render::stand_in_mesh().get());
+  EXPECT_EQ(house->get_component<render::MeshRenderer>()->mesh.path(), "meshes/house_gone.json")
+      << "the scene keeps its reference";
+  EXPECT_TRUE(house->get_component<audio::AudioSource>()->clip->empty()) << "silence";
+  const render::Material* brick = world.find("wall")->get_component<render::MeshRenderer>()->material_for(0);
+  ASSERT_NE(brick, nullptr);
+  EXPECT_EQ(brick->texture.get(), render::stand_in_texture().get());
+  EXPECT_EQ(errors_containing("Street.json: object 'house': component MeshRenderer, field 'mesh': the file "
+                              "'meshes/house_gone.json' is missing"),
+            1);
+  EXPECT_EQ(errors_containing("meshes/house_gone.json"), 1) << "the second house shares the stand-in quietly";
+  EXPECT_EQ(errors_containing("object 'house': component AudioSource, field 'clip': the file "
+                              "'sounds/radio_gone.wav' is missing"),
+            1);
+  EXPECT_EQ(errors_containing("playing silence"), 1);
+  EXPECT_EQ(errors_containing("brick.material: the file 'textures/brick_gone.png' is missing"), 1);
+  EXPECT_EQ(errors_containing("drawing a magenta stand-in"), 2);
+
+  Log::clear_capture();
+  const engine::AssetCheckResult result =
+      engine::check_all_assets(engine::SceneCatalog(std::vector<engine::SceneCatalog::Scene>{}));
+  EXPECT_EQ(result.refused, 1u);
+  EXPECT_EQ(errors_containing("'meshes/house_gone.json' is missing"), 2) << "one line per field naming it";
+  EXPECT_EQ(errors_containing("'sounds/radio_gone.wav' is missing"), 1);
+  EXPECT_EQ(errors_containing("textures/brick_gone.png"), 1);
+  EXPECT_EQ(errors_containing("stand-in"), 0);
 }
 
 }  // namespace

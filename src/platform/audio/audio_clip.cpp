@@ -43,21 +43,39 @@ float AudioClip::length() const {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& file) {
-  const std::string name = file.generic_string();
+  std::string error;
+  std::shared_ptr<const AudioClip> clip = read(file, error);
+  return clip != nullptr ? clip : failed(file.generic_string(), error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::read(const std::filesystem::path& file, std::string& error) {
   std::error_code code;
   const std::uintmax_t size = std::filesystem::file_size(file, code);
-  if (code) return failed(name, "the file cannot be opened");
-  if (size > kMaxFileBytes) return failed(name, "the file is larger than 64 MiB");
+  if (code) {
+    error = "the file cannot be opened";
+    return nullptr;
+  }
+  if (size > kMaxFileBytes) {
+    error = "the file is larger than 64 MiB";
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    return failed(name, "the file cannot be read");
+    error = "the file cannot be read";
+    return nullptr;
   }
-  return decode(bytes, name);
+  return decode(bytes, file.generic_string(), error);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t> bytes, std::string name) {
   std::string error;
+  std::shared_ptr<const AudioClip> clip = decode(bytes, name, error);
+  return clip != nullptr ? clip : failed(std::move(name), error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t> bytes, std::string name,
+                                                   std::string& error) {
   std::optional<PcmData> pcm;
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
     pcm = decode_wav(bytes, error);
@@ -66,7 +84,7 @@ std::shared_ptr<const AudioClip> AudioClip::decode(std::span<const std::uint8_t>
   } else {
     error = "neither a WAV nor an Ogg Vorbis file";
   }
-  if (!pcm) return failed(std::move(name), error);
+  if (!pcm) return nullptr;
   return std::make_shared<const AudioClip>(std::move(name), std::move(*pcm));
 }
 

@@ -24,8 +24,12 @@ class AudioClip {
   // Reads a WAV or Ogg Vorbis file (told apart by its first bytes). On failure: an error line naming
   // the file and the fault, and an empty clip.
   static std::shared_ptr<const AudioClip> load(const std::filesystem::path& file);
+  // The same without the error line: null with `error` saying why.
+  static std::shared_ptr<const AudioClip> read(const std::filesystem::path& file, std::string& error);
   // The same for bytes already in memory; `name` is used in the error line and kept as the name.
   static std::shared_ptr<const AudioClip> decode(std::span<const std::uint8_t> bytes, std::string name);
+  static std::shared_ptr<const AudioClip> decode(std::span<const std::uint8_t> bytes, std::string name,
+                                                 std::string& error);
 
   const std::string& name() const { return name_; }
   int channels() const { return pcm_.channels; }                          // 1 or 2; 0 when empty

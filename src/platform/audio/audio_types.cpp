@@ -10,17 +10,12 @@
 namespace hm::audio {
 
 void register_audio_types(engine::Registry& registry) {
-  // A file that cannot be decoded still loads, as an empty clip, with its error line: a broken sound
-  // leaves a level silent rather than unplayable.
-  engine::AssetCache::instance().register_loader<AudioClip>(
-      [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const AudioClip> {
-        std::shared_ptr<const AudioClip> clip = AudioClip::load(file);
-        if (clip->empty() && engine::AssetCache::instance().strict()) {
-          error = "it holds no sound that can be played";
-          return nullptr;
-        }
-        return clip;
-      });
+  // A sound that is missing or cannot be decoded plays as silence (the cache's stand-in, with its error
+  // line): a broken sound leaves a level silent rather than unplayable.
+  engine::AssetCache& cache = engine::AssetCache::instance();
+  cache.register_stand_in<AudioClip>(std::make_shared<const AudioClip>(), "playing silence");
+  cache.register_loader<AudioClip>(
+      [](const std::filesystem::path& file, std::string& error) { return AudioClip::read(file, error); });
 
   registry.component<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)

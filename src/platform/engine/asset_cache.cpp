@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/engine/log.h"
+
 namespace hm::engine {
 
 AssetCache& AssetCache::instance() {
@@ -69,22 +71,41 @@ std::optional<std::filesystem::path> AssetCache::locate(std::string_view relativ
   return file;
 }
 
-std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relative_path,
-                                            std::string& error) {
+void AssetCache::register_stand_in(TypeKey kind, std::shared_ptr<const void> stand_in, std::string shown_as) {
+  stand_ins_[kind] = {std::move(stand_in), std::move(shown_as)};
+}
+
+std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relative_path, std::string& error,
+                                            std::string_view requester) {
   const Key key{kind, std::string(relative_path)};
-  if (auto it = cache_.find(key); it != cache_.end()) return LoadedAsset{key.path, it->second};
+  const auto cached = cache_.find(key);
+  if (cached != cache_.end() && (cached->second.strict || !strict_))
+    return LoadedAsset{key.path, cached->second.data};
+  std::optional<std::shared_ptr<const void>> data = read(kind, key.path, error);
+  if (!data) {
+    const auto found = stand_ins_.find(kind);
+    if (strict_ || found == stand_ins_.end()) return std::nullopt;
+    Log::error((requester.empty() ? std::string() : std::string(requester) + ": ") + error + "; " +
+               found->second.shown_as);
+    data = found->second.data;
+  }
+  cache_.insert_or_assign(key, Entry{*data, strict_});
+  return LoadedAsset{key.path, std::move(*data)};
+}
+
+std::optional<std::shared_ptr<const void>> AssetCache::read(TypeKey kind, const std::string& relative_path,
+                                                            std::string& error) const {
   const auto file = locate(relative_path, error);
   if (!file) return std::nullopt;
-  std::shared_ptr<const void> data;
-  if (auto loader = loaders_.find(kind); loader != loaders_.end()) {
-    data = loader->second(*file, error);
-    if (data == nullptr) {
-      error = "the file '" + key.path + "' could not be read" + (error.empty() ? "" : ": " + error);
-      return std::nullopt;
-    }
+  const auto loader = loaders_.find(kind);
+  if (loader == loaders_.end()) return std::shared_ptr<const void>();
+  std::string reason;
+  std::shared_ptr<const void> data = loader->second(*file, reason);
+  if (data == nullptr) {
+    error = "the file '" + relative_path + "' could not be read" + (reason.empty() ? "" : ": " + reason);
+    return std::nullopt;
   }
-  cache_.emplace(key, data);
-  return LoadedAsset{key.path, std::move(data)};
+  return data;
 }
 
 }  // namespace hm::engine

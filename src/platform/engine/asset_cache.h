@@ -53,13 +53,27 @@ class AssetCache {
   // and files that do not exist; `error` says why.
   std::optional<std::filesystem::path> locate(std::string_view relative_path, std::string& error) const;
 
-  // While set, a loader refuses a file it cannot read instead of putting a stand-in in its place, so
-  // the asset check names every field that leads to it. The game itself keeps the stand-ins.
+  // What stands in for a file of kind T that is missing or cannot be read (a magenta checker,
+  // silence), and how the error line says it is shown ("drawing a magenta stand-in").
+  template <class T>
+  void register_stand_in(std::shared_ptr<const T> stand_in, std::string shown_as) {
+    register_stand_in(type_key_of<T>(), std::shared_ptr<const void>(std::move(stand_in)),
+                      std::move(shown_as));
+  }
+  void register_stand_in(TypeKey kind, std::shared_ptr<const void> stand_in, std::string shown_as);
+
+  // While set, a file that cannot be had is refused instead of replaced by its kind's stand-in, so the
+  // asset check names every field that leads to it. The game itself keeps the stand-ins, so that a
+  // broken art file never stops a scene from loading.
   void set_strict(bool strict) { strict_ = strict; }
   bool strict() const { return strict_; }
 
   // Loads an asset of kind `kind` once and keeps it; nullopt with `error` set when it cannot be had.
-  std::optional<LoadedAsset> load(TypeKey kind, std::string_view relative_path, std::string& error);
+  // Outside strict mode a kind with a stand-in gets the stand-in instead, with one error line naming
+  // the file and `requester` (who asked: a scene's object and field); later loads of the same file
+  // get the stand-in silently.
+  std::optional<LoadedAsset> load(TypeKey kind, std::string_view relative_path, std::string& error,
+                                  std::string_view requester = {});
 
  private:
   struct Key {
@@ -73,11 +87,27 @@ class AssetCache {
     }
   };
 
+  // The file's data from its loader (null data for a kind without one); nullopt with `error` set.
+  std::optional<std::shared_ptr<const void>> read(TypeKey kind, const std::string& relative_path,
+                                                  std::string& error) const;
+
   std::filesystem::path root_ = "assets";
   bool strict_ = false;
   std::filesystem::path fixture_root_;
+  struct StandIn {
+    std::shared_ptr<const void> data;
+    std::string shown_as;
+  };
+
   std::unordered_map<TypeKey, Loader> loaders_;
-  std::unordered_map<Key, std::shared_ptr<const void>, KeyHash> cache_;
+  std::unordered_map<TypeKey, StandIn> stand_ins_;
+  struct Entry {
+    std::shared_ptr<const void> data;
+    // Loaded in strict mode: a lenient load may hold stand-ins (itself or inside, as a material's
+    // texture), so a strict load reads the file again.
+    bool strict = false;
+  };
+  std::unordered_map<Key, Entry, KeyHash> cache_;
 };
 
 }  // namespace hm::engine

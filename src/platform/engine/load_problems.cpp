@@ -13,12 +13,15 @@ void LoadProblems::set_place(std::string object, std::string component, std::str
 void LoadProblems::add(std::string_view message) {
   ++count_;
   if (lines_.size() >= kMaxKeptLines) return;
-  std::string line = file_ + ": ";
-  if (!object_.empty()) line += "object " + object_ + ": ";
-  if (!component_.empty()) line += "component " + component_ + (field_.empty() ? ": " : ", ");
-  if (!field_.empty()) line += "field '" + field_ + "': ";
-  line += message;
-  lines_.push_back(std::move(line));
+  lines_.push_back(place() + ": " + std::string(message));
+}
+
+std::string LoadProblems::place() const {
+  std::string text = file_;
+  if (!object_.empty()) text += ": object " + object_;
+  if (!component_.empty()) text += ": component " + component_;
+  if (!field_.empty()) text += (component_.empty() ? ": " : ", ") + ("field '" + field_ + "'");
+  return text;
 }
 
 void LoadProblems::log() const {

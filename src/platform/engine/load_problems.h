@@ -20,6 +20,9 @@ class LoadProblems {
   static constexpr std::size_t kMaxKeptLines = 100;
 
   void add(std::string_view message);
+  // Where the problems are now, as a line starts: "levels/level_00.json: object 'door': component
+  // Door, field 'speed'". For a fault that is reported but does not fail the file.
+  std::string place() const;
   bool empty() const { return count_ == 0; }
   std::size_t count() const { return count_; }
   const std::vector<std::string>& lines() const { return lines_; }

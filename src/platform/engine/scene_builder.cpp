@@ -246,7 +246,8 @@ std::optional<LoadedAsset> SceneBuilder::resolve_asset(const Json& reference, Ty
     return std::nullopt;
   }
   std::string why;
-  auto loaded = AssetCache::instance().load(kind, reference["asset"].get<std::string>(), why);
+  auto loaded =
+      AssetCache::instance().load(kind, reference["asset"].get<std::string>(), why, problems_.place());
   if (!loaded) error(why);
   return loaded;
 }
