@@ -19,8 +19,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/decal_pool.h"
 #include "platform/render/light.h"
+#include "platform/render/lightmap_settings.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/occlusion_bake.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/render_system.h"
@@ -164,6 +166,84 @@ void BM_LoadAllTheGamesArtFromFiles(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_LoadAllTheGamesArtFromFiles)->Unit(benchmark::kMillisecond);
+
+// A farm as a chapter lays it out: a 100 m ground box (no second UV set: laid out at bake time),
+// trees, fences, hay, a barn, two houses, a wreck and crates from the kit.
+class Farm {
+ public:
+  Farm() {
+    cache_.set_root(HM_SOURCE_DIR "/assets");
+    register_render_assets(cache_);
+    Mesh ground = make_box({100, 1, 100});
+    ground.lightmap_uvs.clear();
+    add(std::make_shared<const Mesh>(std::move(ground)), {0, -0.5f, 0});
+    for (int i = 0; i < 30; ++i)
+      add(kit("tree_oak"),
+          {-40.0f + static_cast<float>(i % 10) * 8.0f, 0, 30.0f + static_cast<float>(i / 10) * 6});
+    for (int i = 0; i < 27; ++i) add(kit("fence_wood"), {-40.0f + static_cast<float>(i) * 3.0f, 0, -20});
+    for (int i = 0; i < 6; ++i) add(kit("hay_bale"), {10.0f + static_cast<float>(i) * 2.0f, 0, 5});
+    for (int i = 0; i < 4; ++i) add(kit("crate"), {-5.0f + static_cast<float>(i) * 1.2f, 0, 0});
+    add(kit("barn"), {20, 0, 15});
+    add(kit("house_brick"), {-20, 0, 10});
+    add(kit("house_small"), {-5, 0, 15});
+    add(kit("car_wreck"), {5, 0, -8});
+  }
+
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+
+ private:
+  std::shared_ptr<const Mesh> kit(const std::string& name) {
+    std::string error;
+    const auto loaded = cache_.load(engine::type_key_of<Mesh>(), "meshes/kit/" + name + ".json", error);
+    return std::static_pointer_cast<const Mesh>(loaded->data);
+  }
+
+  void add(std::shared_ptr<const Mesh> mesh, const engine::Vec3 at) {
+    engine::GameObject& object = world_.create_object("Piece");
+    object.transform().set_position(at);
+    auto& renderer = object.add_component<MeshRenderer>();
+    renderer.mesh = engine::Asset<Mesh>("", std::move(mesh));
+    renderers_.push_back(&renderer);
+  }
+
+  engine::AssetCache cache_;
+  engine::World world_;
+  std::vector<MeshRenderer*> renderers_;
+};
+
+// The bake of a place's occlusion lightmaps, once when its level appears (goal: well under 1 s).
+void BM_BakeTheOcclusionOfAFarm(benchmark::State& state) {
+  Farm farm;
+  const std::vector<const MeshRenderer*> occluders(farm.renderers().begin(), farm.renderers().end());
+  int baked = 0;
+  for (auto _ : state) {
+    LightmapSettings sets;
+    baked = OcclusionBake::bake(farm.renderers(), occluders, sets);
+    benchmark::DoNotOptimize(sets.sets.data());
+  }
+  state.counters["renderers"] = static_cast<double>(baked);
+}
+BENCHMARK(BM_BakeTheOcclusionOfAFarm)->Unit(benchmark::kMillisecond);
+
+// What the bake costs the render step of every frame once the place is baked: nothing was enabled
+// (the usual frame), or a zombie's part was (a scan of the enabled renderers finds nothing to bake).
+void BM_OcclusionBakeCheckEachFrame(benchmark::State& state) {
+  Showroom showroom;
+  OcclusionBake bake;
+  bake.bake_new_renderers();
+  MeshRenderer* part = MeshRenderer::enabled().back();
+  const bool enabling = state.range(0) != 0;
+  bench::AllocationCount allocations(state);
+  for (auto _ : state) {
+    if (enabling) {
+      part->set_enabled(false);
+      part->set_enabled(true);
+    }
+    bake.bake_new_renderers();
+  }
+  allocations.report();
+}
+BENCHMARK(BM_OcclusionBakeCheckEachFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hm::render

@@ -51,6 +51,22 @@ TEST(GeneratedArt, EveryMeshLoadsWithUnitNormalsAndFrontFacesAlongThem) {
   }
 }
 
+TEST(GeneratedArt, EveryLitKitPieceHasASecondUvSetInsideTheUnitSquareForItsLightmap) {
+  for (const fs::path& file : files_under("meshes/kit", ".json")) {
+    std::string error;
+    const std::optional<Mesh> mesh = load_mesh_file(file, error);
+    ASSERT_TRUE(mesh) << error;
+    if (file.stem() == "sky_dome") {
+      EXPECT_TRUE(mesh->lightmap_uvs.empty()) << "drawn unlit";
+      continue;
+    }
+    ASSERT_EQ(mesh->lightmap_uvs.size(), mesh->vertex_count()) << file;
+    for (const engine::Vec2 uv : mesh->lightmap_uvs) {
+      ASSERT_TRUE(uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f) << file;
+    }
+  }
+}
+
 TEST(GeneratedArt, EveryTextureIsAPowerOfTwoSquareAndEveryMaterialFindsItsTexture) {
   const auto power_of_two = [](const int side) { return side > 0 && (side & (side - 1)) == 0; };
   for (const fs::path& file : files_under("textures", ".png")) {

@@ -21,6 +21,10 @@ class Piece:
         self.purpose = purpose
 
 
+# Pieces drawn without light, so with no lightmap either (the sky dome).
+UNLIT_PIECES = ("sky_dome",)
+
+
 def _jitter(rng, color, amount=0.08):
     return tuple(max(0.0, min(1.0, c * (1 + rng.uniform(-amount, amount)))) for c in color[:3]) + (1.0,)
 

@@ -21,6 +21,7 @@ class Mesh:
         self.colors = []
         self.groups = [[]]  # triangle indices per submesh, in material order
         self.current = 0
+        self.lightmap_uvs = None  # the second UV set, once lightmap_uv.add_lightmap_uvs gave it one
 
     # ---- raw building -------------------------------------------------------------------------
     def vertex(self, position, normal, uv, color):
@@ -205,6 +206,8 @@ class Mesh:
             "colors": [r(x) for c in self.colors for x in c],
             "indices": indices,
         }
+        if self.lightmap_uvs is not None:
+            data["lightmap_uvs"] = [r(x) for uv in self.lightmap_uvs for x in uv]
         if len(submeshes) > 1:
             data["submeshes"] = submeshes
         return json.dumps(data, separators=(",", ":")) + "\n"

@@ -4,7 +4,7 @@ scenes use; keep them stable."""
 import json
 import os
 
-from . import characters, kit, materials, pickups, png, sounds, templates, textures, wav, weapons
+from . import characters, kit, lightmap_uv, materials, pickups, png, sounds, templates, textures, wav, weapons
 
 
 def _template(root, children=()):
@@ -39,6 +39,8 @@ def kit_files():
     out = {}
     for name, make in kit.PIECES.items():
         piece = make(name)
+        if name not in kit.UNLIT_PIECES:
+            lightmap_uv.add_lightmap_uvs(piece.mesh)
         mesh_path = f"meshes/kit/{name}.json"
         out[mesh_path] = (piece.mesh.to_json().encode(), piece.purpose)
         variants = {name: piece.materials}

@@ -10,10 +10,16 @@ EnabledList<MeshRenderer>& enabled_renderers() {
   return list;
 }
 
+std::uint64_t& enables() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 }  // namespace
 
 void MeshRenderer::on_enable() {
   enabled_renderers().add(*this, list_slot_);
+  ++enables();
 }
 
 void MeshRenderer::on_disable() {
@@ -27,6 +33,10 @@ const Material* MeshRenderer::material_for(const std::size_t index) const {
 
 const std::vector<MeshRenderer*>& MeshRenderer::enabled() {
   return enabled_renderers().items();
+}
+
+std::uint64_t MeshRenderer::enable_count() {
+  return enables();
 }
 
 }  // namespace hm::render

@@ -3,6 +3,7 @@
 // baked-lighting slot: which lightmap set it samples and where its patch lies in that lightmap.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ class MeshRenderer : public engine::Component {
 
   // Every MeshRenderer that is enabled on an active object, in no fixed order.
   static const std::vector<MeshRenderer*>& enabled();
+  // How many times any renderer was enabled so far: a change says the enabled set may have grown.
+  static std::uint64_t enable_count();
+
+  bool occlusion_seen = false;  // the occlusion bake has looked at it (not scene data)
 
  private:
   std::ptrdiff_t list_slot_ = -1;

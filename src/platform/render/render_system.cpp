@@ -227,6 +227,7 @@ void RenderSystem::draw_camera(engine::World& world, const Camera& camera) {
 }
 
 void RenderSystem::render(engine::World& world) {
+  occlusion_.bake_new_renderers();
   const Camera* main_camera = Camera::main();
   if (main_camera != nullptr) {
     draw_camera(world, *main_camera);

@@ -4,6 +4,7 @@
 // lets the contributors add theirs (the particles), hands the frame to the Renderer; does the same
 // for each overlay camera (the weapon in hand); then draws the UI layers on top in the order they
 // were added (the retained UI, then the immediate-mode GUI), then the contributors' overlays.
+// Before a frame it bakes the occlusion lightmaps of still renderers that appeared since the last.
 // The World skips it in headless runs.
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "platform/engine/world_system.h"
 #include "platform/render/frame_contributor.h"
+#include "platform/render/occlusion_bake.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/renderer.h"
 
@@ -49,6 +51,7 @@ class RenderSystem : public engine::WorldSystem {
   std::vector<FrameContributor*> contributors_;
   std::vector<const ui::UiDrawList*> ui_layers_;
   std::vector<const Camera*> overlays_;  // reused every frame
+  OcclusionBake occlusion_;
   RenderFrame frame_;
 };
 
