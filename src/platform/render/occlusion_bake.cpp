@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <thread>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/transform.h"
 #include "platform/render/lightmap_unwrap.h"
@@ -50,12 +52,14 @@ class TriangleTree {
  public:
   explicit TriangleTree(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {
     if (triangles_.empty()) return;
-    order_.resize(triangles_.size());
-    std::iota(order_.begin(), order_.end(), std::uint32_t{0});
+    order_.reserve(triangles_.size());
     centres_.reserve(triangles_.size());
-    for (const Triangle& t : triangles_) centres_.push_back(t.a + (t.ab + t.ac) * (1.0f / 3.0f));
+    for (const Triangle& t : triangles_) {
+      order_.push_back(static_cast<std::uint32_t>(centres_.size()));
+      centres_.push_back(t.a + (t.ab + t.ac) * (1.0f / 3.0f));
+    }
     nodes_.reserve(triangles_.size() * 2 / kLeafTriangles + 1);
-    nodes_.emplace_back();
+    nodes_.push_back(Node{});
     build(0, 0, static_cast<std::uint32_t>(triangles_.size()));
     std::vector<Triangle> sorted;
     sorted.reserve(triangles_.size());
@@ -491,7 +495,12 @@ void OcclusionBake::bake_new_renderers(const OcclusionBakeSettings& settings) {
   };
   std::stable_sort(receivers_.begin(), receivers_.end(), by_place);
   std::stable_sort(occluders_.begin(), occluders_.end(), by_place);
-  bake(receivers_, occluders_, LightmapSettings::for_current_scene(), settings);
+  LightmapSettings& sets = LightmapSettings::for_current_scene();
+  const std::size_t sets_before = sets.sets.size();
+  const int baked = bake(receivers_, occluders_, sets, settings);
+  engine::Log::info("Occlusion baked for " + std::to_string(baked) + " of " +
+                    std::to_string(receivers_.size()) + " still renderers into " +
+                    std::to_string(sets.sets.size() - sets_before) + " lightmaps");
 }
 
 }  // namespace hm::render
