@@ -146,11 +146,18 @@ TEST_F(AssetCheckTest, MissingArtLoadsAsStandInsWithOneLineEachButTheCheckRefuse
   ASSERT_TRUE(engine::load_scene_file(world, "tests/fixtures/missing_art/scenes/Street.json", "Street.json"));
   const engine::GameObject* house = world.find("house");
   ASSERT_NE(house, nullptr);
-  EXPECT_EQ(house->get_component<render::MeshRenderer>()->mesh.get(), render::stand_in_mesh().get());
-  EXPECT_EQ(house->get_component<render::MeshRenderer>()->mesh.path(), "meshes/house_gone.json")
-      << "the scene keeps its reference";
-  EXPECT_TRUE(house->get_component<audio::AudioSource>()->clip->empty()) << "silence";
-  const render::Material* brick = world.find("wall")->get_component<render::MeshRenderer>()->material_for(0);
+  const auto* house_look = house->get_component<render::MeshRenderer>();
+  const auto* radio = house->get_component<audio::AudioSource>();
+  const engine::GameObject* wall = world.find("wall");
+  ASSERT_TRUE(house_look != nullptr && radio != nullptr && wall != nullptr);
+  EXPECT_EQ(house_look->mesh.get(), render::stand_in_mesh().get());
+  EXPECT_EQ(house_look->mesh.path(), "meshes/house_gone.json") << "the scene keeps its reference";
+  const audio::AudioClip* silence = radio->clip.get();
+  ASSERT_NE(silence, nullptr);
+  EXPECT_TRUE(silence->empty()) << "silence";
+  const auto* wall_look = wall->get_component<render::MeshRenderer>();
+  ASSERT_NE(wall_look, nullptr);
+  const render::Material* brick = wall_look->material_for(0);
   ASSERT_NE(brick, nullptr);
   EXPECT_EQ(brick->texture.get(), render::stand_in_texture().get());
   EXPECT_EQ(errors_containing("Street.json: object 'house': component MeshRenderer, field 'mesh': the file "
