@@ -168,6 +168,7 @@ TEST_F(AssetCheckTest, MissingArtLoadsAsStandInsWithOneLineEachButTheCheckRefuse
                               "'sounds/radio_gone.wav' is missing"),
             1);
   EXPECT_EQ(errors_containing("playing silence"), 1);
+  EXPECT_EQ(errors_containing("object 'wall': component MeshRenderer, field 'materials', Material "), 1);
   EXPECT_EQ(errors_containing("brick.material: the file 'textures/brick_gone.png' is missing"), 1);
   EXPECT_EQ(errors_containing("drawing a magenta stand-in"), 2);
 

@@ -81,12 +81,17 @@ std::optional<LoadedAsset> AssetCache::load(TypeKey kind, std::string_view relat
   const auto cached = cache_.find(key);
   if (cached != cache_.end() && (cached->second.strict || !strict_))
     return LoadedAsset{key.path, cached->second.data};
+  // A load inside a load (a material's texture) names who asked for the outer one as well.
+  const std::string outer = std::move(requester_);
+  const std::string who = outer.empty() || requester.empty() ? outer + std::string(requester)
+                                                             : outer + ", " + std::string(requester);
+  requester_ = who;
   std::optional<std::shared_ptr<const void>> data = read(kind, key.path, error);
+  requester_ = outer;
   if (!data) {
     const auto found = stand_ins_.find(kind);
     if (strict_ || found == stand_ins_.end()) return std::nullopt;
-    Log::error((requester.empty() ? std::string() : std::string(requester) + ": ") + error + "; " +
-               found->second.shown_as);
+    Log::error((who.empty() ? std::string() : who + ": ") + error + "; " + found->second.shown_as);
     data = found->second.data;
   }
   cache_.insert_or_assign(key, Entry{*data, strict_});

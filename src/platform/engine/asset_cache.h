@@ -92,6 +92,7 @@ class AssetCache {
                                                   std::string& error) const;
 
   std::filesystem::path root_ = "assets";
+  std::string requester_;  // who asked for the load in progress
   bool strict_ = false;
   std::filesystem::path fixture_root_;
   struct StandIn {
