@@ -114,10 +114,12 @@ NavMeshBuildResult build_nav_mesh(const NavGeometry& geometry, const NavBuildSet
     return failure("out of memory for the compact height field");
   }
   solid.reset();
-  // Monotone regions need no distance field and build several times faster than watershed ones; their
-  // polygons are longer and thinner, which paths do not mind.
+  // Watershed regions, from the distance field: monotone ones built faster, but their long thin strips
+  // met at corners only, so the mesh had seams with no link across them (in the town, from one side of
+  // main street to the other a path went 30 m round the houses).
   if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
-      !rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
+      !rcBuildDistanceField(&context, *compact) ||
+      !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
     return failure("the walkable regions could not be built");
   }
 
