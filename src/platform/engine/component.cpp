@@ -8,8 +8,9 @@
 
 namespace hm::engine {
 
+// A component never changes owner, so its object is kept at hand rather than looked up by slot.
 GameObject& Component::game_object() const {
-  return *resolve_object(owner_);
+  return *owner_object_;
 }
 
 Transform& Component::transform() const {

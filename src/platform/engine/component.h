@@ -96,6 +96,7 @@ class Component {
   friend class SequenceScheduler;
 
   SlotId owner_;
+  GameObject* owner_object_ = nullptr;
   SlotId self_;
   TypeKey type_key_ = nullptr;
   std::uint8_t callbacks_ = 0;

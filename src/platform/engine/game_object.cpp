@@ -7,7 +7,7 @@
 namespace hm::engine {
 
 GameObject::GameObject(SlotId self, std::string name, std::uint64_t serial)
-    : self_(self), serial_(serial), name_(std::move(name)), transform_(self) {}
+    : self_(self), serial_(serial), name_(std::move(name)), transform_(self, *this) {}
 
 World& GameObject::world() const {
   return World::current();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/component_cast.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_key.h"
@@ -97,7 +98,7 @@ template <class T>
 T* GameObject::get_component() const {
   for (const auto& c : components_) {
     if (c->destroyed_pending()) continue;
-    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    if (auto* typed = component_cast<T>(c.get())) return typed;
   }
   return nullptr;
 }
@@ -107,7 +108,7 @@ std::vector<T*> GameObject::get_components() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (c->destroyed_pending()) continue;
-    if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    if (auto* typed = component_cast<T>(c.get())) out.push_back(typed);
   }
   return out;
 }
@@ -117,7 +118,7 @@ void GameObject::collect_in_children(std::vector<T*>& out, bool include_inactive
   if (!include_inactive && !active_in_hierarchy_) return;
   for (const auto& c : components_) {
     if (c->destroyed_pending()) continue;
-    if (auto* typed = dynamic_cast<T*>(c.get())) {
+    if (auto* typed = component_cast<T>(c.get())) {
       out.push_back(typed);
       if (first_only) return;
     }

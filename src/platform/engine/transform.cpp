@@ -7,8 +7,9 @@
 
 namespace hm::engine {
 
+// A transform never changes owner, so its object is kept at hand rather than looked up by slot.
 GameObject& Transform::game_object() const {
-  return *resolve_object(owner_);
+  return *object_;
 }
 
 Transform* Transform::parent_transform() const {

@@ -17,7 +17,7 @@ enum class Space { self, world };
 
 class Transform {
  public:
-  explicit Transform(SlotId owner) : owner_(owner) {}
+  Transform(SlotId owner, GameObject& object) : owner_(owner), object_(&object) {}
 
   GameObject& game_object() const;
 
@@ -98,6 +98,7 @@ class Transform {
   void invalidate();
 
   SlotId owner_;
+  GameObject* object_;
   SlotId parent_;
   std::vector<SlotId> children_;
   Vec3 local_position_;

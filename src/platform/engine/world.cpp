@@ -135,6 +135,7 @@ SlotId World::allocate_component_slot(Component& component) {
 
 void World::on_component_added(GameObject& object, Component& component) {
   component.owner_ = object.slot();
+  component.owner_object_ = &object;
   component.self_ = allocate_component_slot(component);
   if (object.is_template_) return;
   index_component(component);
@@ -398,6 +399,7 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
       added.type_key_ = component->type_key_;
       added.callbacks_ = component->callbacks_;
       added.owner_ = to->slot();
+      added.owner_object_ = to;
       added.self_ = allocate_component_slot(added);
       if (!to->is_template_) index_component(added);
       table.components[component->self_] = added.self_;
