@@ -1,0 +1,141 @@
+// How even the frames of a steady crowd are: 100 shipped zombies chase a player who walks a circle on a
+// 60 x 60 navigable floor, and each of 1,800 frames (30 s of play, 120 re-planning periods) is timed
+// on its own. Target: no frame costs more than twice the median frame.
+//
+// Each frame is timed by the thread's CPU clock rather than the wall clock, so that time the machine
+// gives to other processes does not count as the frame's. Counters: `median_us`, `p99_us` and
+// `max_us` per frame, `max_over_median`, `over_twice_median` (how many frames broke the target),
+// and `plans_in_slowest` (path searches in the slowest frame) beside `busiest_plans`.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "platform/animation/animation_types.h"
+#include "platform/audio/audio_types.h"
+#include "platform/engine/asset_cache.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/registry.h"
+#include "platform/engine/template_library.h"
+#include "platform/engine/world.h"
+#include "platform/fps/fps_types.h"
+#include "platform/fps/npc_brain.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_mesh_surface.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/navigation/navigation_types.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
+
+namespace hm::fps {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMeasuredFrames = 1800;
+
+double thread_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void register_types() {
+  engine::Registry& registry = engine::Registry::instance();
+  physics::register_physics_types(registry);
+  navigation::register_navigation_types(registry);
+  animation::register_animation_types(registry);
+  audio::register_audio_types(registry);
+  register_fps_types(registry);
+}
+
+void walk_and_step(engine::World& world, engine::GameObject& player, float& angle) {
+  angle += kFrame * 0.5f;
+  player.transform().set_position({std::cos(angle) * 12.0f, 0.0f, std::sin(angle) * 12.0f});
+  world.step(kFrame);
+}
+
+// A measured frame, kept out of line so that callgrind can count each one on its own
+// (--dump-after='*spread_frame*' writes one profile per frame; see docs/performance.md).
+[[gnu::noinline]] void spread_frame(engine::World& world, engine::GameObject& player, float& angle) {
+  walk_and_step(world, player, angle);
+}
+
+void BM_SteadyCrowdFrameSpread(benchmark::State& state) {
+  register_types();
+  engine::Log::set_stderr_enabled(false);
+  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+  engine::World world;
+  world.add_system<physics::PhysicsSystem>();
+  world.add_system<navigation::NavigationSystem>();
+  std::string why;
+  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
+  if (zombie == nullptr) {
+    state.SkipWithError(("templates/zombie.json did not load: " + why).c_str());
+    return;
+  }
+  world.begin_batch();
+  auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
+  floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, navigation::kDefaultArea, false});
+  engine::GameObject& player = world.create_object("Player");
+  player.set_tag("Player");
+  world.end_batch();
+  const auto count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    const engine::Vec3 at{static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f,
+                          static_cast<float>(i / 10) * 2.0f - 9.0f};
+    engine::GameObject* copy = world.clone(*zombie, at, engine::Quat::identity());
+    auto* brain = copy != nullptr ? copy->get_component<NpcBrain>() : nullptr;
+    if (brain == nullptr) {
+      state.SkipWithError("a copy of the zombie has no NpcBrain");
+      return;
+    }
+    brain->sight_range = 100.0f;  // the whole crowd chases from the first frame
+    brain->give_up_range = 200.0f;
+  }
+  float angle = 0.0f;
+  for (int i = 0; i < 600; ++i) walk_and_step(world, player, angle);  // caught up, chasing and striking
+
+  const navigation::NavMesh* mesh = floor.mesh();
+  std::vector<double> seconds;
+  std::vector<std::uint64_t> plans;
+  seconds.reserve(kMeasuredFrames);
+  plans.reserve(kMeasuredFrames);
+  bench::AllocationCount allocations(state);
+  for (auto _ : state) {
+    const std::uint64_t searches_before = mesh != nullptr ? mesh->searches() : 0;
+    const double start = thread_seconds();
+    spread_frame(world, player, angle);
+    seconds.push_back(thread_seconds() - start);
+    plans.push_back((mesh != nullptr ? mesh->searches() : 0) - searches_before);
+  }
+  allocations.report();
+
+  const auto slowest = std::max_element(seconds.begin(), seconds.end());
+  if (slowest == seconds.end()) return;
+  const double max = *slowest;
+  const std::uint64_t plans_in_slowest = plans[static_cast<std::size_t>(slowest - seconds.begin())];
+  std::vector<double> sorted = seconds;
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  const auto over =
+      std::count_if(sorted.begin(), sorted.end(), [median](double s) { return s > 2.0 * median; });
+  state.counters["median_us"] = median * 1e6;
+  state.counters["p99_us"] = p99 * 1e6;
+  state.counters["max_us"] = max * 1e6;
+  state.counters["max_over_median"] = median > 0.0 ? max / median : 0.0;
+  state.counters["over_twice_median"] = static_cast<double>(over);
+  state.counters["plans_in_slowest"] = static_cast<double>(plans_in_slowest);
+  state.counters["busiest_plans"] = static_cast<double>(*std::max_element(plans.begin(), plans.end()));
+}
+BENCHMARK(BM_SteadyCrowdFrameSpread)->Arg(100)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hm::fps
