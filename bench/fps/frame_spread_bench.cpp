@@ -17,22 +17,11 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "platform/animation/animation_types.h"
-#include "platform/audio/audio_types.h"
-#include "platform/engine/asset_cache.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/template_library.h"
 #include "platform/engine/world.h"
-#include "platform/fps/fps_types.h"
-#include "platform/fps/npc_brain.h"
 #include "platform/navigation/nav_mesh.h"
-#include "platform/navigation/nav_mesh_surface.h"
-#include "platform/navigation/navigation_system.h"
-#include "platform/navigation/navigation_types.h"
-#include "platform/physics/physics_system.h"
-#include "platform/physics/physics_types.h"
+#include "zombie_ground.h"
 
 namespace hm::fps {
 namespace {
@@ -46,15 +35,6 @@ double thread_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void register_types() {
-  engine::Registry& registry = engine::Registry::instance();
-  physics::register_physics_types(registry);
-  navigation::register_navigation_types(registry);
-  animation::register_animation_types(registry);
-  audio::register_audio_types(registry);
-  register_fps_types(registry);
-}
-
 void walk_and_step(engine::World& world, engine::GameObject& player, float& angle) {
   angle += kFrame * 0.5f;
   player.transform().set_position({std::cos(angle) * 12.0f, 0.0f, std::sin(angle) * 12.0f});
@@ -62,18 +42,15 @@ void walk_and_step(engine::World& world, engine::GameObject& player, float& angl
 }
 
 // A measured frame, kept out of line so that callgrind can count each one on its own
-// (--dump-after='*spread_frame*' writes one profile per frame; see docs/performance.md).
+// (callgrind's --dump-after with its full name writes one profile per frame; see docs/performance.md).
 [[gnu::noinline]] void spread_frame(engine::World& world, engine::GameObject& player, float& angle) {
   walk_and_step(world, player, angle);
 }
 
 void BM_SteadyCrowdFrameSpread(benchmark::State& state) {
-  register_types();
-  engine::Log::set_stderr_enabled(false);
-  engine::AssetCache::instance().set_root(engine::AssetCache::find_root(""));
+  bench::prepare_zombie_world();
   engine::World world;
-  world.add_system<physics::PhysicsSystem>();
-  world.add_system<navigation::NavigationSystem>();
+  bench::add_zombie_systems(world);
   std::string why;
   const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
   if (zombie == nullptr) {
@@ -81,28 +58,17 @@ void BM_SteadyCrowdFrameSpread(benchmark::State& state) {
     return;
   }
   world.begin_batch();
-  auto& floor = world.create_object("Floor").add_component<navigation::NavMeshSurface>();
-  floor.boxes.push_back({{0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, navigation::kDefaultArea, false});
-  engine::GameObject& player = world.create_object("Player");
-  player.set_tag("Player");
+  const bench::ZombieGround ground = bench::make_zombie_ground(world, 60.0f);
+  engine::GameObject& player = *ground.player;
   world.end_batch();
-  const auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i) {
-    const engine::Vec3 at{static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f,
-                          static_cast<float>(i / 10) * 2.0f - 9.0f};
-    engine::GameObject* copy = world.clone(*zombie, at, engine::Quat::identity());
-    auto* brain = copy != nullptr ? copy->get_component<NpcBrain>() : nullptr;
-    if (brain == nullptr) {
-      state.SkipWithError("a copy of the zombie has no NpcBrain");
-      return;
-    }
-    brain->sight_range = 100.0f;  // the whole crowd chases from the first frame
-    brain->give_up_range = 200.0f;
+  if (!bench::add_chasing_crowd(world, *zombie, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("a copy of the zombie has no NpcBrain");
+    return;
   }
   float angle = 0.0f;
   for (int i = 0; i < 600; ++i) walk_and_step(world, player, angle);  // caught up, chasing and striking
 
-  const navigation::NavMesh* mesh = floor.mesh();
+  const navigation::NavMesh* mesh = ground.floor->mesh();
   std::vector<double> seconds;
   std::vector<std::uint64_t> plans;
   seconds.reserve(kMeasuredFrames);

@@ -19,7 +19,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/template_library.h"
 #include "platform/engine/world.h"
-#include "platform/fps/npc_brain.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "zombie_ground.h"
@@ -56,18 +55,9 @@ void BM_ShippedZombieCrowdFrame(benchmark::State& state) {
   const bench::ZombieGround ground = bench::make_zombie_ground(world, 60.0f);
   engine::GameObject& player = *ground.player;
   world.end_batch();
-  const auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i) {
-    const engine::Vec3 at{static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f,
-                          static_cast<float>(i / 10) * 2.0f - 9.0f};
-    engine::GameObject* copy = world.clone(*zombie, at, engine::Quat::identity());
-    auto* brain = copy != nullptr ? copy->get_component<NpcBrain>() : nullptr;
-    if (brain == nullptr) {
-      state.SkipWithError("a copy of the zombie has no NpcBrain");
-      return;
-    }
-    brain->sight_range = 100.0f;  // the whole crowd chases from the first frame
-    brain->give_up_range = 200.0f;
+  if (!bench::add_chasing_crowd(world, *zombie, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("a copy of the zombie has no NpcBrain");
+    return;
   }
   float angle = 0.0f;
   for (int i = 0; i < 600; ++i) frame(world, player, angle);  // caught up, chasing and striking

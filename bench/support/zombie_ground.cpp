@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/fps/fps_types.h"
+#include "platform/fps/npc_brain.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
 #include "platform/physics/physics_system.h"
@@ -36,6 +37,19 @@ ZombieGround make_zombie_ground(engine::World& world, const float width) {
   ground.player = &world.create_object("Player");
   ground.player->set_tag("Player");
   return ground;
+}
+
+bool add_chasing_crowd(engine::World& world, const engine::GameObject& zombie, const int count) {
+  for (int i = 0; i < count; ++i) {
+    const engine::Vec3 at{static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f,
+                          static_cast<float>(i / 10) * 2.0f - 9.0f};
+    engine::GameObject* copy = world.clone(zombie, at, engine::Quat::identity());
+    auto* brain = copy != nullptr ? copy->get_component<fps::NpcBrain>() : nullptr;
+    if (brain == nullptr) return false;
+    brain->sight_range = 100.0f;
+    brain->give_up_range = 200.0f;
+  }
+  return true;
 }
 
 }  // namespace hm::bench

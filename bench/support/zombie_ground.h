@@ -24,4 +24,8 @@ struct ZombieGround {
 // origin. Call it inside a batch, so that the floor's mesh is built once with everything beside it.
 ZombieGround make_zombie_ground(engine::World& world, float width);
 
+// `count` copies of `zombie` on a 2 m grid of ten a row round the origin, each seeing and chasing the
+// player from the first frame. False when a copy has no NpcBrain.
+bool add_chasing_crowd(engine::World& world, const engine::GameObject& zombie, int count);
+
 }  // namespace hm::bench
