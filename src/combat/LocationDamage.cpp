@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "level/GameReferences.h"
+#include "level/PlayerReferences.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -172,6 +174,7 @@ void LocationDamage::play_head_shot() {
                                          kHeadShotMaxDistance);
   // The statistic the HUD and the menu show: without it the stored head-shot count never moved.
   PlayerPrefLevelControllers::IncreaseHeadShots();
+  show_head_shot_indicators();
   // Drawn for every head shot, so a chance of 0 still starts bullet time on a draw of exactly 0.
   const float draw = world().random().value();
   if (sloMoKillChance >= draw) {
@@ -181,6 +184,19 @@ void LocationDamage::play_head_shot() {
       vitals->start_bullet_time(sloMoTime);
   }
   headShotState = true;
+}
+
+// The HUD's head-shot texts hide themselves a moment after they show (EnableDisableHeadShot); one
+// still up from the last head shot is shown afresh, so it stays its full time for this one too.
+void LocationDamage::show_head_shot_indicators() {
+  const PlayerReferences* references = GameReferences::_PlayerReferences();
+  if (references == nullptr) return;
+  for (const engine::ObjectHandle& indicator : references->HeadShotImage) {
+    engine::GameObject* object = indicator.get();
+    if (object == nullptr) continue;
+    if (object->active_self()) object->set_active(false);
+    object->set_active(true);
+  }
 }
 
 }  // namespace hm::game

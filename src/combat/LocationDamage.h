@@ -77,6 +77,7 @@ class LocationDamage : public engine::Component, public fps::HitReceiver {
   fps::NpcDamage* npc_damage() const;
   void write_reaction_parameters() const;
   void play_head_shot();
+  void show_head_shot_indicators();
 };
 
 }  // namespace hm::game

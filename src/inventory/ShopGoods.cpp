@@ -1,6 +1,7 @@
 #include "inventory/ShopGoods.h"
 
 #include <algorithm>
+#include <array>
 
 #include "inventory/BuyItemsWeaponsAmo.h"
 #include "level/PlayerReferences.h"
@@ -9,6 +10,8 @@
 #include "platform/fps/player_vitals.h"
 #include "platform/fps/weapon_inventory.h"
 #include "platform/fps/weapon_state.h"
+#include "platform/prefs/preference_store.h"
+#include "progress/pref_keys.h"
 
 namespace hm::game {
 
@@ -26,6 +29,24 @@ void ShopGoods::GiveAmmo(const int rounds) {
 
 void ShopGoods::GiveGrenades(const int count) {
   add_to_reserves(count, true);
+}
+
+// The level start gives the player every remembered weapon (and assigns the first once "pick_weapon"
+// is 1); the oldest of the three is forgotten, as when a pickup is assigned.
+void ShopGoods::RememberWeapon(const int weaponNo) {
+  BuyItemsWeaponsAmo* buyer = shop.get();
+  if (buyer == nullptr || !buyer->take_paid_purchase()) return;
+  prefs::PreferenceStore& store = prefs::PreferenceStore::current();
+  std::array<int, PrefKeys::PriorityWeaponNumbers.size()> remembered{};
+  std::size_t count = 0;
+  remembered[count++] = weaponNo;
+  for (const std::string_view key : PrefKeys::PriorityWeaponNumbers) {
+    const int number = store.get_int(key, 0);
+    // Bought again, it moves to the front rather than standing twice.
+    if (number != weaponNo && count < remembered.size()) remembered[count++] = number;
+  }
+  for (std::size_t k = 0; k < count; ++k) store.set_int(PrefKeys::PriorityWeaponNumbers[k], remembered[k]);
+  store.set_int(PrefKeys::pick_weapon, 1);
 }
 
 fps::PlayerVitals* ShopGoods::paid_player() {

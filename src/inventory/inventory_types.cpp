@@ -3,6 +3,7 @@
 #include "inventory/BuyItemsWeaponsAmo.h"
 #include "inventory/InstantiatingObjects.h"
 #include "inventory/ShopGoods.h"
+#include "inventory/ShopPause.h"
 #include "inventory/WeaponAssigner.h"
 #include "level/PlayerReferences.h"
 #include "platform/ui/image.h"
@@ -48,7 +49,10 @@ void register_inventory_types(engine::Registry& registry) {
       .field("shop", &ShopGoods::shop)
       .operation("HealPlayer", &ShopGoods::HealPlayer)
       .operation("GiveAmmo", &ShopGoods::GiveAmmo)
-      .operation("GiveGrenades", &ShopGoods::GiveGrenades);
+      .operation("GiveGrenades", &ShopGoods::GiveGrenades)
+      .operation("RememberWeapon", &ShopGoods::RememberWeapon);
+
+  registry.component<ShopPause>("ShopPause");
 
   // myTransform is the assigner's own placement, cached on the first frame, so it is no scene field.
   registry.component<WeaponAssigner>("WeaponAssigner")

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "combat/EnableDisableHeadShot.h"
 #include "combat/npc_fixture.h"
+#include "level/PlayerReferences.h"
 #include "platform/engine/clock.h"
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_brain.h"
@@ -248,6 +250,30 @@ TEST_F(HeadShot, ACertainChanceStartsThePlayersBulletTimeAndNoChanceOnlyPlaysThe
   EXPECT_EQ(sounds_of(clip).size(), 2u);
   EXPECT_TRUE(vitals.bullet_time_active());
   EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals.bulletTimeScale);
+}
+
+TEST_F(HeadShot, TheHudsHeadShotTextShowsForTwoSecondsFromTheLatestHeadShot) {
+  world.begin_batch();
+  engine::GameObject& text = world.create_object("HeadShotText");
+  text.add_component<EnableDisableHeadShot>();
+  text.set_active(false);
+  world.create_object("References").add_component<PlayerReferences>().HeadShotImage = {text.handle()};
+  world.end_batch();
+  const TestNpc first = make_head();
+  const TestNpc second = make_head();
+  const TestNpc missed = make_head();
+  frame();
+
+  shoot(*missed.part, 40.0f, 20.0f);
+  EXPECT_FALSE(text.active_self()) << "a kill from afar is no head shot";
+  shoot(*first.part, 40.0f);
+  EXPECT_TRUE(text.active_self());
+  for (int i = 0; i < 90; ++i) frame();  // 1.5 s
+  shoot(*second.part, 40.0f);
+  for (int i = 0; i < 90; ++i) frame();
+  EXPECT_TRUE(text.active_self()) << "the second head shot gave it two seconds of its own";
+  for (int i = 0; i < 40; ++i) frame();
+  EXPECT_FALSE(text.active_self());
 }
 
 TEST_F(BodyPartDamage, ALivingPartStopsCollidingWithADeadNpcsPart) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "inventory/BuyItemsWeaponsAmo.h"
 #include "inventory/InstantiatingObjects.h"
+#include "inventory/ShopGoods.h"
+#include "inventory/ShopPause.h"
 #include "inventory/inventory_types.h"
 #include "level/PlayerReferences.h"
 #include "level/level_types.h"
@@ -22,6 +25,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/text.h"
 #include "progress/player_pref_level_controllers.h"
+#include "progress/pref_keys.h"
 #include "support/require.h"
 
 namespace hm::game {
@@ -194,6 +198,47 @@ TEST_F(Shop, AnArgumentTooShortOrWithANonDigitChargesNothingAndSaysWhichOperatio
     EXPECT_NE(line.find(std::string("'") + c.argument + "'"), std::string::npos) << line;
   }
   EXPECT_EQ(placed("Apple"), 0u);
+}
+
+// A gun bought in the main menu is remembered first, so the next level starts with it.
+TEST_F(Shop, AGunPaidForInTheMenuIsRememberedFirstAndARefusedOneNotAtAll) {
+  struct Case {
+    const char* what;
+    std::array<int, 3> remembered;
+    int bought;
+    int balance;
+    std::array<int, 3> after;
+  };
+  const Case cases[] = {
+      {"a fresh save", {0, 0, 0}, 6, 400, {6, 0, 0}},
+      {"the oldest is forgotten", {3, 9, 12}, 15, 400, {15, 3, 9}},
+      {"one remembered already moves to the front", {3, 9, 12}, 12, 400, {12, 3, 9}},
+      {"refused: short of coins", {3, 9, 12}, 15, 399, {3, 9, 12}},
+  };
+  auto& goods = shop->game_object().add_component<ShopGoods>();
+  frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.delete_all();
+    for (std::size_t k = 0; k < 3; ++k) store.set_int(PrefKeys::PriorityWeaponNumbers[k], c.remembered[k]);
+    PlayerPrefLevelControllers::SetCoinsCount(c.balance);
+    shop->BuyWeaponAmoHealthMainMenu("150100400");
+    goods.RememberWeapon(c.bought);
+    goods.RememberWeapon(c.bought);  // a second hand-over for the one payment hands over nothing
+    for (std::size_t k = 0; k < 3; ++k)
+      EXPECT_EQ(store.get_int(PrefKeys::PriorityWeaponNumbers[k], -1), c.after[k]) << "slot " << k;
+    EXPECT_EQ(store.get_int(PrefKeys::pick_weapon, 0), c.balance >= 400 ? 1 : 0);
+  }
+}
+
+TEST_F(Shop, AShopPanelWithItsPauseStandsTheGameStillWhileItIsOpen) {
+  GameObject& panel = shop->game_object();
+  panel.set_active(false);
+  panel.add_component<ShopPause>();
+  panel.set_active(true);
+  EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.0f);
+  panel.set_active(false);
+  EXPECT_FLOAT_EQ(world.clock().time_scale(), 1.0f);
 }
 
 TEST_F(Shop, ClosingThePanelLetsTimeRunAgain) {

@@ -10,7 +10,9 @@ Each level plan may name (positions are (x, z) on the level's ground):
   slowmo    (x, z, w, d)      a zone of bullet time
   yard      (x, z)            draggable crates, the crane that lifts crates near it, and the hopper
   lion      (x, z)            the lion, which follows the player
-A plan with "horse" brings the horse that has to reach the final point; it starts beside the player."""
+A plan with "horse" brings the horse that has to reach the final point; it starts beside the player.
+
+The main menu's shop (menu_objects) sells guns for the next level."""
 
 from objects import binding, block, comp, obj, ref
 
@@ -32,11 +34,18 @@ KILL_COINS = 25  # what one coin dropped by a kill pays
 
 
 def pickup_components(name):
-    """A kill's coin pays when the player walks into it, or by itself 3 s after it drops."""
+    """A kill's coin pays when the player walks into it, or by itself 3 s after it drops; taken, it
+    vanishes at once (its look is the coin trigger's mesh)."""
     if name != "coins":
         return []
     return [comp("SphereCollider", isTrigger=True, radius=1.0),
-            comp("OnTriggerReaction", action=12, coinsCount=KILL_COINS)]
+            comp("OnTriggerReaction", action=12, coinsCount=KILL_COINS, coinBarMesh=ref("look"))]
+
+
+def pickup_tag(name):
+    """Pickups are "Usable" (the use action sends them "PickUpItem"), except the coin: it is a coin
+    trigger, walked into, and answers no use."""
+    return None if name == "coins" else "Usable"
 
 
 # --- Templates the levels clone --------------------------------------------------------------------
@@ -249,4 +258,50 @@ def hud_objects(button, panel, rect, text, image, stretch):
     out += [obj("enemyPointer", name="EnemyEdgeArrow", parent="canvas", components=[
         rect((0.5, 0.5), (0.5, 0.5), (34, 34)), image((1, 0.25, 0.2, 0.9), False),
         comp("OffScreenEnemyPointer")])]
+    return out
+
+
+# --- The main menu's shop --------------------------------------------------------------------------
+
+# (label, argument "IIAAPPPPP": the weapon number, one of it, the price; the weapon number again for
+# ShopGoods, which remembers it once it is paid, so the next level starts with it).
+MENU_SHOP_GOODS = [
+    ("SHOTGUN   400", "060100400", 6),
+    ("MP5   800", "090100800", 9),
+    ("M4   1500", "120101500", 12),
+    ("AK-47   2500", "150102500", 15),
+]
+
+
+def menu_objects(button, label, top):
+    """The menu's shop button (under Settings and Guns) and its panel, built with the menu's helpers.
+    The panel leaves the purse at the top left in sight: it is the shop's coin display. The menu
+    stands still while the panel is open, so a refusal's notice stays until it closes."""
+    shop = lambda op, arg=None: binding("menuShop", "BuyItemsWeaponsAmo", op, arg)
+    out = button("menuShopButton", "ShopButton", "canvas", "Shop", (1, 1), (-24, top - 108), (150, 44),
+                 [{"target": ref("menuShop"), "operation": "SetActive", "argument": True}],
+                 (0.55, 0.42, 0.1, 0.92), pivot=(1, 1))
+    out += [obj("menuShop", name="ShopPanel", parent="canvas", active=False, components=[
+        comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], pivot=[0.5, 0], size_delta=[0, top - 102]),
+        comp("Image", color=[0, 0, 0, 0.85]),
+        comp("AudioSource"),
+        comp("BuyItemsWeaponsAmo", doNotEnoughCoins=ref("menuShopNotice"), coinsText=ref("coins", "Text"),
+             successSound={"asset": "sounds/coin.wav"}, failureSound={"asset": "sounds/ui_back.wav"}),
+        comp("ShopGoods"), comp("ShopPause")])]
+    out += [label("menuShopTitle", "Title", "menuShop", "SHOP", (400, 50), (0, -20), 34, anchor=(0.5, 1)),
+            label("menuShopCaption", "Caption", "menuShop",
+                  "A gun bought here is yours from the start of your next level", (800, 30), (0, -72), 20,
+                  (0.95, 0.85, 0.7, 1), anchor=(0.5, 1))]
+    for row, (text_value, argument, weapon) in enumerate(MENU_SHOP_GOODS):
+        out += button(f"menuShopBuy{row}", f"Buy{row}", "menuShop", text_value, (0.5, 0.5), (0, 110 - 62 * row),
+                      (320, 54), [shop("BuyWeaponAmoHealthMainMenu", argument),
+                                  binding("menuShop", "ShopGoods", "RememberWeapon", weapon)],
+                      (0.16, 0.45, 0.22, 0.95), font=22)
+    out += [obj("menuShopNotice", name="NotEnoughCoins", parent="menuShop", active=False, components=[
+        comp("UiRect", size_delta=[700, 40], anchored_position=[0, -140]),
+        comp("Text", text="Not enough coins: win more in the chapters", font_size=26, color=[1, 0.45, 0.35, 1],
+             alignment=4, raycast_target=False)])]
+    out += button("menuShopClose", "CloseButton", "menuShop", "Close", (0.5, 0.5), (0, -200), (160, 44),
+                  [{"target": ref("menuShop"), "operation": "SetActive", "argument": False}], (0.3, 0.3, 0.3, 1),
+                  font=18)
     return out

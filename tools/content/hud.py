@@ -83,7 +83,8 @@ def hud_objects(chapter_scene):
         obj("reticle", name="Reticle", parent="canvas", components=[
             rect((0.5, 0.5), (0.5, 0.5), (8, 8)), image((1, 1, 1, 0.9), False)]),
         obj("headShot", name="HeadShot", parent="canvas", active=False, components=[
-            rect((0.5, 0.5), (0.5, 0.5), (400, 60), (0, 120)), text("HEAD SHOT", 40, (1, 0.3, 0.2, 1))]),
+            rect((0.5, 0.5), (0.5, 0.5), (400, 60), (0, 120)), text("HEAD SHOT", 40, (1, 0.3, 0.2, 1)),
+            comp("EnableDisableHeadShot")]),
         obj("checkPoint", name="CheckPoint", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (500, 60), (0, 180)), text("CHECKPOINT", 36, (0.5, 1, 0.6, 1))]),
         obj("controls", name="Controls", parent="canvas"),

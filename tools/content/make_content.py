@@ -94,7 +94,7 @@ def pickup_file(name):
                                     materials=[{"asset": "materials/pickup.material"},
                                                {"asset": "materials/pickup_label.material"}])])
     return {"comment": f"A {name.replace('_', ' ')} pickup lying loose; the level spawner and kill drops clone it.",
-            "objects": [obj("pickup", name=name, tag="Usable", components=components), look]}
+            "objects": [obj("pickup", name=name, tag=combat.pickup_tag(name), components=components), look]}
 
 
 # --- Levels ----------------------------------------------------------------------------------------

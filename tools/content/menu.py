@@ -3,6 +3,7 @@ reference screen. Nothing drawn reaches into the band the ad banner takes along 
 screen, at least 32 pixels: at most 70 canvas units at the resolutions the settings offer), so the
 layout starts below TOP."""
 
+import combat
 from objects import binding, comp, obj, ref
 from hud import rect, stretch, text, image
 
@@ -229,7 +230,9 @@ def menu_scene():
             environments=[{"template": "levels/places/farm.json"}])]),
     ]
     objects = [obj("root", name="MainMenu"), obj("ads", template="templates/ads.json"), backdrop_camera()]
-    objects += canvas_objects() + settings_panel() + gun_panel() + small_panels() + feeds
+    # The shop comes before the small panels, so the loading screen still covers everything.
+    objects += canvas_objects() + settings_panel() + gun_panel() + combat.menu_objects(button, label, TOP)
+    objects += small_panels() + feeds
     return {"comment": "The main menu over the farm at dusk. Its layout (chapter cards with their state, purse and "
                        "experience, settings, gun statistics, links, exit panel, house-ad banner, more-games strip) "
                        "is for a 1280 x 720 reference screen and stays below the ad banner; the promotion feeds' "
