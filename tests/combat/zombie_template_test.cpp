@@ -44,8 +44,9 @@ class ShippedZombie : public testing::NpcWorld {
   }
   static LocationDamage& part(const engine::GameObject& zombie, const char* path) {
     engine::GameObject* object = zombie.transform().find(path);
-    if (object == nullptr || object->get_component<LocationDamage>() == nullptr) std::abort();
-    return *object->get_component<LocationDamage>();
+    LocationDamage* damage = object != nullptr ? object->get_component<LocationDamage>() : nullptr;
+    if (damage == nullptr) std::abort();
+    return *damage;
   }
   static void shoot(LocationDamage& target, float damage) {
     const engine::Vec3 at = target.transform().position();
