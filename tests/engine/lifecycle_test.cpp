@@ -248,6 +248,43 @@ TEST_F(Lifecycle, SearchesSkipWhatWaitsForDestructionChildrenIncluded) {
   EXPECT_FALSE(child_handle);
 }
 
+// A component whose destroy callback takes another object with it at once.
+struct TakesAlong : Component {
+  ObjectHandle other;
+  void on_destroy() override {
+    if (GameObject* o = other.get()) world().destroy_now(*o);
+  }
+};
+
+TEST_F(Lifecycle, DestroyingSubtreesLeavesEveryoneElseFoundInCreationOrder) {
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& o = world.create_object("o" + std::to_string(i));
+    o.set_tag(i % 2 == 0 ? "Enemy" : "Untagged");
+    add(o, o.name());
+    made.push_back(&o);
+  }
+  // o1 carries o2; destroying it takes o4 along from its destroy callback.
+  made[2]->transform().set_parent(made[1]);
+  made[1]->add_component<TakesAlong>().other = made[4]->handle();
+  world.destroy_now(*made[1]);
+  world.step(kFrame);
+
+  std::vector<std::string> recorders;
+  for (Recorder* r : world.find_all_of_type<Recorder>()) recorders.push_back(r->label);
+  EXPECT_EQ(recorders, (std::vector<std::string>{"o0", "o3", "o5"}));
+  std::vector<std::string> enemies;
+  for (GameObject* o : world.find_all_with_tag("Enemy")) enemies.push_back(o->name());
+  EXPECT_EQ(enemies, (std::vector<std::string>{"o0"}));
+  EXPECT_EQ(world.find_first_of_type<TakesAlong>(), nullptr);
+  // A re-tagged survivor still takes its place by creation order.
+  made[5]->set_tag("Enemy");
+  made[3]->set_tag("Enemy");
+  enemies.clear();
+  for (GameObject* o : world.find_all_with_tag("Enemy")) enemies.push_back(o->name());
+  EXPECT_EQ(enemies, (std::vector<std::string>{"o0", "o3", "o5"}));
+}
+
 TEST_F(Lifecycle, CloneRemapsReferencesInsideTheCopyAndKeepsThoseOutside) {
   GameObject& outside = world.create_object("outside");
   GameObject& prototype = world.create_template("enemy");

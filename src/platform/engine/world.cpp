@@ -211,8 +211,10 @@ void World::unindex_tag(GameObject& object, const std::string& tag) {
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return;
   auto& list = it->second;
-  auto pos = std::find(list.begin(), list.end(), &object);
-  if (pos != list.end()) list.erase(pos);
+  // The list is in creation order (index_tag keeps it so), and serials are unique.
+  auto pos = std::lower_bound(list.begin(), list.end(), object.serial_,
+                              [](const GameObject* o, std::uint64_t serial) { return o->serial_ < serial; });
+  if (pos != list.end() && *pos == &object) list.erase(pos);
 }
 
 void World::retag(GameObject& object, const std::string& old_tag) {
@@ -485,6 +487,24 @@ void World::destroy_subtree(GameObject& root) {
     auto& siblings = parent->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), root.slot()), siblings.end());
   }
+  // One pass over each type list the subtree uses, rather than a search and an erase per
+  // component: a level's hundreds of components would make that quadratic. Every component
+  // marked destroyed that is still listed is on its way out, so all of them may go.
+  std::vector<TypeKey> keys;
+  for (SlotId id : ids) {
+    const GameObject* o = object(id);
+    if (o == nullptr || o->is_template_) continue;
+    for (const auto& c : o->components_) {
+      if (std::find(keys.begin(), keys.end(), c->type_key_) == keys.end()) keys.push_back(c->type_key_);
+    }
+  }
+  for (TypeKey key : keys) {
+    auto it = by_type_.find(key);
+    if (it == by_type_.end()) continue;
+    auto& list = it->second;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->destroyed_; }),
+               list.end());
+  }
   // Children first, so no freed object is looked up through a parent link.
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
     if (GameObject* o = object(*it)) free_object(*o);
@@ -493,7 +513,8 @@ void World::destroy_subtree(GameObject& root) {
 
 void World::free_object(GameObject& object) {
   for (auto& c : object.components_) {
-    if (!object.is_template_) unindex_component(*c);
+    // One added by a destroy callback missed the subtree's pass.
+    if (!object.is_template_ && !c->destroyed_) unindex_component(*c);
     ComponentSlot& slot = components_[c->self_.index];
     slot.component = nullptr;
     slot.generation = fresh_generation();
