@@ -66,7 +66,7 @@ std::unique_ptr<Arena> make_arena(float spawn_interval) {
 
   std::string why;
   const engine::GameObject* zombie =
-      engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
+      engine::TemplateLibrary::current().load("templates/zombie_combat.json", why);
   if (zombie == nullptr) return nullptr;
   // The groups' zombies stand where they spawn too, so none walks up to the player.
   engine::GameObject& holder = world.create_template("Standing");

@@ -27,13 +27,12 @@ void PathFollower::reset() {
   planned_at_ = -1.0f;
 }
 
-bool PathFollower::plan(const engine::World& world, const engine::Vec3 feet, const engine::Vec3 goal) {
+bool PathFollower::plan(const engine::Vec3 feet, const engine::Vec3 goal) {
   path_.clear();
-  const navigation::NavigationSystem* system = world.find_system<navigation::NavigationSystem>();
-  if (system == nullptr) return false;
-  const auto start = system->nearest(feet, kSearchBox, navigation::kAllAreas);
+  const navigation::NavigationSystem& system = navigation::NavigationSystem::current();
+  const auto start = system.nearest(feet, kSearchBox, navigation::kAllAreas);
   if (!start) return false;
-  const navigation::NavMesh* mesh = system->find(start->mesh);
+  const navigation::NavMesh* mesh = system.find(start->mesh);
   return mesh != nullptr && mesh->find_path(start->point, goal, kSearchBox, navigation::kAllAreas, path_) &&
          !path_.empty();
 }
@@ -57,7 +56,7 @@ PathFollower::Status PathFollower::update(const engine::World& world, const engi
   if (new_goal || planned_at_ < 0.0f || now - planned_at_ >= kReplanSeconds) {
     planned_goal_ = goal;
     planned_at_ = now;
-    if (!plan(world, feet, goal)) return Status::no_path;
+    if (!plan(feet, goal)) return Status::no_path;
   }
   if (path_.empty()) return Status::no_path;
   // The first corner not yet reached; the path's own start is where the feet stand.

@@ -32,7 +32,7 @@ class PathFollower {
   static constexpr float kReplanSeconds = 0.5f;  // game seconds between plans
 
  private:
-  bool plan(const engine::World& world, engine::Vec3 feet, engine::Vec3 goal);
+  bool plan(engine::Vec3 feet, engine::Vec3 goal);
 
   navigation::NavPath path_;
   std::optional<engine::Vec3> planned_goal_;

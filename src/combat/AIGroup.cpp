@@ -15,7 +15,7 @@ namespace hm::game {
 
 void AIGroup::start() {
   const engine::Vec3 centre = transform().position();
-  const navigation::NavigationSystem& navigation = navigation::NavigationSystem::of(world());
+  const navigation::NavigationSystem& navigation = navigation::NavigationSystem::current();
   m_SpawnPoints.reserve(static_cast<std::size_t>(std::max(m_MaxCount, 0)));
   for (int i = 0; i < m_MaxCount; ++i) {
     // x from one draw, z from the second coordinate of another: a square, denser toward its middle.

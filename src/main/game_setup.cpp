@@ -94,7 +94,7 @@ void install_systems(engine::World& world, prefs::PreferenceStore& store, Device
   world.add_system<physics::PhysicsSystem>();
   if (!devices.audio) devices.audio = audio::open_audio_output(world.headless());
   world.add_system<audio::AudioSystem>(std::move(devices.audio));
-  navigation::NavigationSystem::of(world);
+  world.add_system<navigation::NavigationSystem>();
 
   // Step 8: the ad placeholders join the GUI pass before the UI system ends it (they lie on top);
   // step 9: the ad services' clocks advance by the frame's real time.

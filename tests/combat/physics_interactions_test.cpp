@@ -42,7 +42,7 @@ class PhysicsInteractions : public testing::NpcWorld {
   }
 
   input::ScriptedInputSource& pointer() {
-    return static_cast<input::ScriptedInputSource&>(test::require(world.find_system<input::InputSystem>()).source());
+    return static_cast<input::ScriptedInputSource&>(test::require(input::InputSystem::current()).source());
   }
   // A 1-unit box on a body at `at`.
   physics::Rigidbody& box(const char* name, Vec3 at, bool gravity = false) {

@@ -35,7 +35,7 @@ class ShippedZombie : public testing::NpcWorld {
   engine::GameObject& clone_zombie(engine::Vec3 at) {
     std::string why;
     const engine::GameObject* source =
-        engine::TemplateLibrary::of(world).load("templates/zombie_combat.json", why);
+        engine::TemplateLibrary::current().load("templates/zombie_combat.json", why);
     EXPECT_NE(source, nullptr) << why;
     if (source == nullptr) std::abort();
     engine::GameObject& zombie = test::require(world.clone(*source, at, engine::Quat::identity()));

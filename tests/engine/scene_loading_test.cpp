@@ -166,14 +166,14 @@ TEST_F(SceneLoading, CloningRemapsReferencesInsideTheCloneAndKeepsThoseOutside) 
 
 TEST_F(SceneLoading, TemplatesAreClonedIntoTheSceneWithTheirCallbacks) {
   std::string why;
-  GameObject* root = TemplateLibrary::of(world).load("templates/crate.json", why);
+  GameObject* root = TemplateLibrary::current().load("templates/crate.json", why);
   ASSERT_NE(root, nullptr) << why;
   EXPECT_EQ(world.find_first_of_type<LoaderProbe>(), nullptr) << "a template is never found";
   EXPECT_EQ(root->get_component<LoaderProbe>()->partner_hp_at_awake, -2) << "nor called back";
   GameObject* copy = world.clone(*root, Vec3{1, 0, 0}, Quat::identity());
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->get_component<LoaderProbe>()->partner_hp_at_awake, 1);
-  EXPECT_EQ(TemplateLibrary::of(world).load("templates/crate.json", why), root);
+  EXPECT_EQ(TemplateLibrary::current().load("templates/crate.json", why), root);
 }
 
 }  // namespace

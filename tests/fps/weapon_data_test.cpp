@@ -44,7 +44,7 @@ class ShippedData : public CombatWorld {
   // A clone of the template file at `path`; null (with a failure) when the file is refused.
   engine::GameObject* clone_template(const std::string& path, engine::Vec3 at) {
     std::string why;
-    const engine::GameObject* source = engine::TemplateLibrary::of(world).load(path, why);
+    const engine::GameObject* source = engine::TemplateLibrary::current().load(path, why);
     EXPECT_NE(source, nullptr) << path << ": " << why;
     return source != nullptr ? world.clone(*source, at, engine::Quat::identity()) : nullptr;
   }

@@ -59,7 +59,7 @@ AssetCheckResult check_all_assets(const SceneCatalog& catalog) {
       ok = check_scene_file(world, root / path, path);
     } else {
       std::string why;
-      ok = TemplateLibrary::of(world).load(path, why) != nullptr;
+      ok = TemplateLibrary::current().load(path, why) != nullptr;
     }
     if (!ok) ++result.refused;
   }

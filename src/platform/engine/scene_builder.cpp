@@ -60,12 +60,12 @@ GameObject* SceneBuilder::create(const ObjectEntry& entry, GameObject* parent) {
     object = &world_.create_object(entry.name.value_or(entry.id.empty() ? "GameObject" : entry.id), parent);
   } else {
     std::string why;
-    GameObject* root = TemplateLibrary::of(world_).load(entry.template_path, why);
+    GameObject* root = TemplateLibrary::current().load(entry.template_path, why);
     if (root == nullptr) {
       problems_.add("template '" + entry.template_path + "': " + why);
       return nullptr;
     }
-    if (!admit(TemplateLibrary::of(world_).object_count(entry.template_path), entry.template_path))
+    if (!admit(TemplateLibrary::current().object_count(entry.template_path), entry.template_path))
       return nullptr;
     object = world_.clone(*root, parent);
     if (object == nullptr) return nullptr;
@@ -101,7 +101,7 @@ bool SceneBuilder::admit(std::size_t objects, const std::string& template_path) 
     return false;
   }
   // The chain names the files along which the copies multiply, so the one to thin out is plain.
-  const TemplateLibrary& library = TemplateLibrary::of(world_);
+  const TemplateLibrary& library = TemplateLibrary::current();
   std::string chain = library.loading().empty() ? description_.file : std::string();
   for (const std::string& outer : library.loading()) chain += (chain.empty() ? "" : " > ") + outer;
   for (std::string inner = template_path; !inner.empty(); inner = library.heaviest_template(inner)) {
@@ -231,7 +231,7 @@ ObjectHandle SceneBuilder::resolve_template(const Json& reference) {
   }
   const std::string path = reference["template"].get<std::string>();
   std::string why;
-  GameObject* root = TemplateLibrary::of(world_).load(path, why);
+  GameObject* root = TemplateLibrary::current().load(path, why);
   if (root == nullptr) {
     error("template '" + path + "': " + why);
     return {};

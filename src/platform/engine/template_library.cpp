@@ -9,7 +9,8 @@
 
 namespace hm::engine {
 
-TemplateLibrary& TemplateLibrary::of(World& world) {
+TemplateLibrary& TemplateLibrary::current() {
+  World& world = World::current();
   if (auto* library = world.find_system<TemplateLibrary>()) return *library;
   return world.add_system<TemplateLibrary>(world);
 }
@@ -90,9 +91,8 @@ std::string TemplateLibrary::heaviest_template(std::string_view path) const {
 Json FieldCodec<TemplateRef>::write(const TemplateRef& ref) {
   const GameObject* root = ref.get();
   if (root == nullptr) return Json();
-  if (auto* library = root->world().find_system<TemplateLibrary>()) {
-    std::string path = library->path_of(*root);
-    if (!path.empty()) return Json{{"template", std::move(path)}};
+  if (std::string path = TemplateLibrary::current().path_of(*root); !path.empty()) {
+    return Json{{"template", std::move(path)}};
   }
   return FieldCodec<ObjectHandle>::write(ref.handle());
 }

@@ -16,8 +16,8 @@ namespace hm::engine {
 
 class TemplateLibrary final : public WorldSystem {
  public:
-  // The library of `world`, added to it on first use.
-  static TemplateLibrary& of(World& world);
+  // The current world's library, added to it on first use.
+  static TemplateLibrary& current();
 
   explicit TemplateLibrary(World& world) : world_(world) {}
 

@@ -32,7 +32,7 @@ void NpcBrain::start() {
   home_ = transform().position();
   next_wander_time_ = world().clock().time() + idle_seconds;
   find_player();
-  repath_phase_ = navigation::NavigationSystem::of(world()).stagger_phase() * kRepathSeconds;
+  repath_phase_ = navigation::NavigationSystem::current().stagger_phase() * kRepathSeconds;
   // The brain owns the agent's pace from here on: at rest until it has somewhere to go.
   set_speed(0.0f);
 }
@@ -117,7 +117,7 @@ void NpcBrain::rest_or_wander(const float now) {
   }
   const engine::Vec2 offset = world().random().inside_unit_circle() * wander_radius;
   engine::Vec3 point = home_ + engine::Vec3{offset.x, 0.0f, offset.y};
-  if (auto on_mesh = navigation::NavigationSystem::of(world()).sample_position(point, kWanderSampleReach)) {
+  if (auto on_mesh = navigation::NavigationSystem::current().sample_position(point, kWanderSampleReach)) {
     point = on_mesh->position;
   }
   next_repath_time_ = now;

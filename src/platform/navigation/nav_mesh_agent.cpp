@@ -104,7 +104,7 @@ float NavMeshAgent::remaining_distance() const {
 }
 
 const NavigationSystem* NavMeshAgent::navigation() const {
-  if (navigation_.system == nullptr) navigation_.system = world().find_system<NavigationSystem>();
+  if (navigation_.system == nullptr) navigation_.system = &NavigationSystem::current();
   return navigation_.system;
 }
 

@@ -63,7 +63,7 @@ Placement placement_in_copy(const engine::GameObject& object, const engine::Game
 }  // namespace
 
 void NavMeshSurface::bake_ahead(const engine::GameObject& level_template) {
-  NavBakeCache& cache = NavigationSystem::of(level_template.world()).bakes();
+  NavBakeCache& cache = NavigationSystem::current().bakes();
   for (const NavMeshSurface* surface : level_template.get_components_in_children<NavMeshSurface>(true)) {
     const Placement placement = placement_in_copy(surface->game_object(), level_template);
     cache.bake(geometry_of(surface->boxes, [&](const engine::Vec3 point) { return placement.point(point); }),
@@ -93,7 +93,7 @@ bool NavMeshSurface::build() {
   const engine::Transform& placement = transform();
   const NavGeometry geometry =
       geometry_of(boxes, [&](const engine::Vec3 point) { return placement.transform_point(point); });
-  NavMeshBuildResult result = NavigationSystem::of(world()).bakes().take(geometry, settings());
+  NavMeshBuildResult result = NavigationSystem::current().bakes().take(geometry, settings());
   if (!result.mesh) result = build_nav_mesh(geometry, settings());
   build_failed_ = !result.mesh;
   if (build_failed_) {
@@ -112,12 +112,12 @@ bool NavMeshSurface::build() {
 
 void NavMeshSurface::register_mesh() {
   if (!mesh_ || !id_.is_null()) return;
-  id_ = NavigationSystem::of(world()).add(*mesh_);
+  id_ = NavigationSystem::current().add(*mesh_);
 }
 
 void NavMeshSurface::unregister_mesh() {
   if (id_.is_null()) return;
-  if (NavigationSystem* system = world().find_system<NavigationSystem>()) system->remove(id_);
+  NavigationSystem::current().remove(id_);
   id_ = {};
 }
 

@@ -7,7 +7,8 @@
 
 namespace hm::navigation {
 
-NavigationSystem& NavigationSystem::of(engine::World& world) {
+NavigationSystem& NavigationSystem::current() {
+  engine::World& world = engine::World::current();
   if (NavigationSystem* system = world.find_system<NavigationSystem>()) return *system;
   return world.add_system<NavigationSystem>();
 }

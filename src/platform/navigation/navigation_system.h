@@ -37,8 +37,8 @@ struct NavPlacement {
 
 class NavigationSystem : public engine::WorldSystem {
  public:
-  // The world's navigation system; added on first use when the executable has not added it.
-  static NavigationSystem& of(engine::World& world);
+  // The current world's navigation system; added on first use when the executable has not added it.
+  static NavigationSystem& current();
 
   // `mesh` stays owned by the caller and must stay alive until remove().
   NavMeshId add(const NavMesh& mesh);

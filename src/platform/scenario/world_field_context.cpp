@@ -42,7 +42,7 @@ engine::ObjectHandle WorldFieldContext::resolve_template(const Json& reference) 
   if (reference.is_object() && reference.contains("template") && reference["template"].is_string()) {
     std::string why;
     engine::GameObject* root =
-        engine::TemplateLibrary::of(context_.world()).load(reference["template"].get<std::string>(), why);
+        engine::TemplateLibrary::current().load(reference["template"].get<std::string>(), why);
     if (root == nullptr) error(why);
     return root != nullptr ? root->handle() : engine::ObjectHandle();
   }
