@@ -19,7 +19,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
-#include "platform/fps/fps_combat_types.h"
+#include "platform/fps/fps_types.h"
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_brain.h"
 #include "platform/fps/npc_damage.h"
@@ -86,7 +86,7 @@ animation::AnimationClip recoil_clip(const char* name, float length, bool loop) 
 
 void register_types() {
   engine::Registry& registry = engine::Registry::instance();
-  register_fps_combat_types(registry);
+  register_fps_types(registry);
   registry.component<DamageSink>("DamageSink").operation("ApplyDamage", &DamageSink::ApplyDamage);
 }
 

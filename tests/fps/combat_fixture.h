@@ -10,8 +10,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
-#include "platform/fps/fps_combat_types.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/fps/fps_types.h"
 #include "platform/fps/hit_receiver.h"
 #include "platform/fps/npc_brain.h"
 #include "platform/fps/npc_damage.h"
@@ -91,7 +91,7 @@ class CombatWorld : public ::testing::Test {
   CombatWorld() {
     engine::Registry& registry = engine::Registry::instance();
     physics::register_physics_types(registry);
-    register_fps_combat_types(registry);
+    register_fps_types(registry);
     registry.component<Tally>("Tally")
         .operation("Count", &Tally::Count)
         .operation("ApplyDamage", &Tally::ApplyDamage);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 
@@ -43,14 +42,6 @@ void CameraRig::request_zoom(const float degrees) {
 float CameraRig::field_of_view() const {
   const auto* camera = game_object().get_component<render::Camera>();
   return camera != nullptr ? camera->field_of_view : defaultFieldOfView;
-}
-
-void register_camera_rig(engine::Registry& registry) {
-  registry.component<CameraRig>("CameraRig")
-      .field("playerObject", &CameraRig::playerObject)
-      .field("weaponRoot", &CameraRig::weaponRoot)
-      .field("defaultFieldOfView", &CameraRig::defaultFieldOfView)
-      .field("zoomSpeed", &CameraRig::zoomSpeed);
 }
 
 }  // namespace hm::fps

@@ -8,10 +8,6 @@
 #include "platform/engine/handle.h"
 #include "platform/fps/fps_hooks.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::fps {
 
 class CameraRig : public engine::Component, public CameraRigHook {
@@ -38,7 +34,5 @@ class CameraRig : public engine::Component, public CameraRigHook {
  private:
   float requested_ = 0.0f;  // 0: no request this frame
 };
-
-void register_camera_rig(engine::Registry& registry);
 
 }  // namespace hm::fps

@@ -8,7 +8,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/math.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
 #include "platform/fps/fps_hooks.h"
@@ -85,17 +84,6 @@ void LookController::run_swipe_tutorial() {
     engine::Log::info("swipe left");
     left_swipe_counter_ = 1;
   }
-}
-
-void register_look_controller(engine::Registry& registry) {
-  registry.component<LookController>("LookController")
-      .field("cameraObject", &LookController::cameraObject)
-      .field("sensitivityX", &LookController::sensitivityX)
-      .field("sensitivityY", &LookController::sensitivityY)
-      .field("minimumPitch", &LookController::minimumPitch)
-      .field("maximumPitch", &LookController::maximumPitch)
-      .field("invertY", &LookController::invertY)
-      .field("zombiecontroller", &LookController::zombiecontroller);
 }
 
 }  // namespace hm::fps

@@ -12,10 +12,6 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::fps {
 
 class LookController : public engine::Component {
@@ -46,7 +42,5 @@ class LookController : public engine::Component {
   int right_swipe_counter_ = 0;
   int left_swipe_counter_ = 0;
 };
-
-void register_look_controller(engine::Registry& registry);
 
 }  // namespace hm::fps

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
 #include "platform/fps/player_vitals.h"
@@ -129,22 +128,6 @@ void PlayerMotor::resize_capsule(const float height) {
     controller->set_enabled(false);
     controller->set_enabled(true);
   }
-}
-
-void register_player_motor(engine::Registry& registry) {
-  registry.component<PlayerMotor>("PlayerMotor")
-      .field("walkSpeed", &PlayerMotor::walkSpeed)
-      .field("runSpeed", &PlayerMotor::runSpeed)
-      .field("crouchSpeed", &PlayerMotor::crouchSpeed)
-      .field("jumpSpeed", &PlayerMotor::jumpSpeed)
-      .field("airControl", &PlayerMotor::airControl)
-      .field("acceleration", &PlayerMotor::acceleration)
-      .field("standingHeight", &PlayerMotor::standingHeight)
-      .field("crouchingHeight", &PlayerMotor::crouchingHeight)
-      .field("eyeBelowTop", &PlayerMotor::eyeBelowTop)
-      .field("cameraObject", &PlayerMotor::cameraObject)
-      .operation("Jump", &PlayerMotor::Jump)
-      .operation("ToggleCrouch", &PlayerMotor::ToggleCrouch);
 }
 
 }  // namespace hm::fps

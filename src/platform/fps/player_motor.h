@@ -8,10 +8,6 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::fps {
 
 class PlayerMotor : public engine::Component {
@@ -53,7 +49,5 @@ class PlayerMotor : public engine::Component {
   bool crouching_ = false;
   bool running_ = false;
 };
-
-void register_player_motor(engine::Registry& registry);
 
 }  // namespace hm::fps

@@ -1,7 +1,6 @@
 #include "platform/fps/player_use.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_vitals.h"
 #include "platform/input/input.h"
@@ -32,12 +31,6 @@ bool PlayerUse::use() {
   if (used == nullptr || !used->compare_tag("Usable")) return false;
   world().send_message_upwards(*used, "PickUpItem");
   return true;
-}
-
-void register_player_use(engine::Registry& registry) {
-  registry.component<PlayerUse>("PlayerUse")
-      .field("useDistance", &PlayerUse::useDistance)
-      .operation("Use", &PlayerUse::Use);
 }
 
 }  // namespace hm::fps

@@ -5,10 +5,6 @@
 
 #include "platform/engine/component.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::fps {
 
 class PlayerUse : public engine::Component {
@@ -21,7 +17,5 @@ class PlayerUse : public engine::Component {
   bool use();
   void Use() { use(); }  // an on-screen use button
 };
-
-void register_player_use(engine::Registry& registry);
 
 }  // namespace hm::fps

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
 #include "platform/fps/fps_hooks.h"
@@ -226,40 +225,6 @@ WeaponInventory* PlayerVitals::weapon_inventory() const {
   const CameraRig* rig = camera_rig();
   engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
   return root != nullptr ? root->get_component<WeaponInventory>() : nullptr;
-}
-
-void register_player_vitals(engine::Registry& registry) {
-  registry.component<PlayerVitals>("PlayerVitals")
-      .field("maximumHitPoints", &PlayerVitals::maximumHitPoints)
-      .field("hitPoints", &PlayerVitals::hitPoints)
-      .field("invulnerable", &PlayerVitals::invulnerable)
-      .field("usePlayerHunger", &PlayerVitals::usePlayerHunger)
-      .field("usePlayerThirst", &PlayerVitals::usePlayerThirst)
-      .field("maxHungerPoints", &PlayerVitals::maxHungerPoints)
-      .field("maxThirstPoints", &PlayerVitals::maxThirstPoints)
-      .field("hungerPoints", &PlayerVitals::hungerPoints)
-      .field("thirstPoints", &PlayerVitals::thirstPoints)
-      .field("hungerInterval", &PlayerVitals::hungerInterval)
-      .field("thirstInterval", &PlayerVitals::thirstInterval)
-      .field("starvationDamage", &PlayerVitals::starvationDamage)
-      .field("bulletTimeScale", &PlayerVitals::bulletTimeScale)
-      .field("mainMenu", &PlayerVitals::mainMenu)
-      .field("screenFade", &PlayerVitals::screenFade)
-      .field("cameraRig", &PlayerVitals::cameraRig)
-      .field("weaponPivot", &PlayerVitals::weaponPivot)
-      .field("waveSurvivalDisplay", &PlayerVitals::waveSurvivalDisplay)
-      .field("painSound", &PlayerVitals::painSound)
-      .field("deathSound", &PlayerVitals::deathSound)
-      .field("rememberedTimeScale", &PlayerVitals::rememberedTimeScale)
-      .field("paused", &PlayerVitals::paused)
-      .field("menuShown", &PlayerVitals::menuShown)
-      .operation("ApplyDamage", &PlayerVitals::ApplyDamage)
-      .operation("HealPlayer", &PlayerVitals::HealPlayer)
-      .operation("UpdateHunger", &PlayerVitals::UpdateHunger)
-      .operation("UpdateThirst", &PlayerVitals::UpdateThirst)
-      .operation("StartBulletTime", &PlayerVitals::StartBulletTime)
-      .operation("RestartMap", &PlayerVitals::RestartMap)
-      .operation("Revive", &PlayerVitals::Revive);
 }
 
 }  // namespace hm::fps

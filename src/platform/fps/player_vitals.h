@@ -12,10 +12,6 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::fps {
 
 class CameraRig;
@@ -119,7 +115,5 @@ class PlayerVitals : public engine::Component {
   float scale_before_bullet_time_ = 1.0f;
   float step_before_bullet_time_ = 0.02f;
 };
-
-void register_player_vitals(engine::Registry& registry);
 
 }  // namespace hm::fps

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/fps_hooks.h"
 #include "platform/ui/image.h"
@@ -79,19 +78,6 @@ void ScreenFade::set_opacity(const float opacity) {
 void ScreenFade::request_ad() {
   if (!ads_manager_ && game_hooks().ads_manager != nullptr) ads_manager_ = game_hooks().ads_manager();
   if (engine::Component* ads = ads_manager_.get()) ads->call("showAdds");
-}
-
-void register_screen_fade(engine::Registry& registry) {
-  registry.component<ScreenFade>("ScreenFade")
-      .field("overlay", &ScreenFade::overlay)
-      .field("levelFailedPanel", &ScreenFade::levelFailedPanel)
-      .field("fadeInSeconds", &ScreenFade::fadeInSeconds)
-      .field("fadeOutSeconds", &ScreenFade::fadeOutSeconds)
-      .field("failedPanelSeconds", &ScreenFade::failedPanelSeconds)
-      .field("fadeInOnStart", &ScreenFade::fadeInOnStart)
-      .operation("FadeIn", &ScreenFade::FadeIn)
-      .operation("FadeOutToFailedPanel", &ScreenFade::FadeOutToFailedPanel)
-      .operation("FadeOutAndReload", &ScreenFade::FadeOutAndReload);
 }
 
 }  // namespace hm::fps

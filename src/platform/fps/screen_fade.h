@@ -10,9 +10,6 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 
-namespace hm::engine {
-class Registry;
-}
 namespace hm::ui {
 class Image;
 }
@@ -54,7 +51,5 @@ class ScreenFade : public engine::Component {
   engine::SequenceId running_ = 0;
   float opacity_ = 0.0f;
 };
-
-void register_screen_fade(engine::Registry& registry);
 
 }  // namespace hm::fps

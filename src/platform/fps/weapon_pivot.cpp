@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/fps/camera_rig.h"
 #include "platform/input/input.h"
@@ -39,19 +38,6 @@ void WeaponPivot::update() {
 bool WeaponPivot::toggle_free_aim_zooming() {
   freeAimZooming = !freeAimZooming;
   return freeAimZooming;
-}
-
-void register_weapon_pivot(engine::Registry& registry) {
-  registry.component<WeaponPivot>("WeaponPivot")
-      .field("freeAimZooming", &WeaponPivot::freeAimZooming)
-      .field("zoomFieldOfView", &WeaponPivot::zoomFieldOfView)
-      .field("aimPosition", &WeaponPivot::aimPosition)
-      .field("aimSpeed", &WeaponPivot::aimSpeed)
-      .field("swayAmount", &WeaponPivot::swayAmount)
-      .field("maxSway", &WeaponPivot::maxSway)
-      .field("cameraRig", &WeaponPivot::cameraRig)
-      .operation("ToggleFreeAimZooming", &WeaponPivot::ToggleFreeAimZooming)
-      .operation("SetFreeAimZooming", &WeaponPivot::SetFreeAimZooming);
 }
 
 }  // namespace hm::fps

@@ -7,10 +7,6 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::fps {
 
 class CameraRig;
@@ -42,7 +38,5 @@ class WeaponPivot : public engine::Component {
   engine::Vec3 sway_;
   bool aiming_ = false;
 };
-
-void register_weapon_pivot(engine::Registry& registry);
 
 }  // namespace hm::fps
