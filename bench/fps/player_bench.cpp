@@ -45,8 +45,8 @@ void BM_PlayerFrame(benchmark::State& state) {
   player.set_layer(8);
   player.add_component<physics::CharacterController>();
   auto& vitals = player.add_component<PlayerVitals>();
-  vitals.usePlayerHunger = true;
-  vitals.usePlayerThirst = true;
+  vitals.use_player_hunger = true;
+  vitals.use_player_thirst = true;
   vitals.invulnerable = true;
   player.add_component<PlayerMotor>();
   player.add_component<LookController>();

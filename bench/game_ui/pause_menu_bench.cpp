@@ -31,8 +31,8 @@ void BM_PauseMenuFrame(benchmark::State& state) {
   auto& vitals = player.add_component<fps::PlayerVitals>();
   engine::GameObject& camera = world.create_object("MainCamera", &player);
   camera.set_tag("MainCamera");
-  camera.add_component<fps::CameraRig>().playerObject = &player;
-  vitals.weaponPivot = &world.create_object("WeaponPivot", &camera).add_component<fps::WeaponPivot>();
+  camera.add_component<fps::CameraRig>().player_object = &player;
+  vitals.weapon_pivot = &world.create_object("WeaponPivot", &camera).add_component<fps::WeaponPivot>();
   auto& menu = world.create_object("Menu").add_component<FPS_MainMenu1>();
   menu.scaleWithScreenSize = true;
   menu.GuiTint = {1.0f, 1.0f, 1.0f, 1.0f};

@@ -138,7 +138,7 @@ void WorldView::refresh(const engine::World& world) {
   if (vitals != nullptr) {
     has_player = true;
     dead = vitals->is_dead();
-    health = vitals->maximumHitPoints > 0.0f ? vitals->hitPoints / vitals->maximumHitPoints : 0.0f;
+    health = vitals->maximum_hit_points > 0.0f ? vitals->hit_points / vitals->maximum_hit_points : 0.0f;
     feet = vitals->game_object().transform().position();
     eye = feet;
     look = vitals->game_object().transform().forward();

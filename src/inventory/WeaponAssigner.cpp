@@ -31,7 +31,7 @@ constexpr float kSoundMaxDistance = 500.0f;
 // The player's inventory: on the weapon root of the main camera's rig; null without one.
 fps::WeaponInventory* player_inventory() {
   const fps::CameraRig* rig = fps::CameraRig::main();
-  const engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
+  const engine::GameObject* root = rig != nullptr ? rig->weapon_root_object() : nullptr;
   return root != nullptr ? root->get_component<fps::WeaponInventory>() : nullptr;
 }
 

@@ -44,7 +44,7 @@ void FPS_MainMenu1::start() {
   source.play_on_awake = false;
   aSource = &source;
 
-  if (const fps::PlayerVitals* vitals = player()) hungerThirstActive = vitals->usePlayerThirst;
+  if (const fps::PlayerVitals* vitals = player()) hungerThirstActive = vitals->use_player_thirst;
   show_stored_game_type();
   set_enabled(false);  // closed until the menu input opens it
 }
@@ -52,11 +52,11 @@ void FPS_MainMenu1::start() {
 void FPS_MainMenu1::update() {
   if (!resumePress) return;
   fps::PlayerVitals* vitals = player();
-  world().clock().set_time_scale(vitals != nullptr ? vitals->rememberedTimeScale : 1.0f);
+  world().clock().set_time_scale(vitals != nullptr ? vitals->remembered_time_scale : 1.0f);
   resumePress = false;
   if (vitals != nullptr) {
     vitals->paused = false;
-    vitals->menuShown = false;
+    vitals->menu_shown = false;
   }
   set_enabled(false);
 }
@@ -67,14 +67,14 @@ void FPS_MainMenu1::on_gui() {
   set_text_colors(mainButtonSyle, btnTextColor, kWhite);
 
   const fps::PlayerVitals* vitals = player();
-  const fps::WeaponPivot* pivot = vitals != nullptr ? vitals->weapon_pivot() : nullptr;
+  const fps::WeaponPivot* pivot = vitals != nullptr ? vitals->find_weapon_pivot() : nullptr;
   const auto option = [this](ui::GuiStyle& style, const bool on) {
     const engine::Color color = on ? btnActiveTextColor : kGrey;
     set_text_colors(style, color, color);
   };
   option(toggleButtonStyle1, vitals != nullptr && vitals->invulnerable);
   option(toggleButtonStyle2, hungerThirstActive);
-  option(toggleButtonStyle3, pivot != nullptr && pivot->free_aim_zooming());
+  option(toggleButtonStyle3, pivot != nullptr && pivot->free_aim_zooming);
 
   const float width = static_cast<float>(app::Screen::width());
   const float height = static_cast<float>(app::Screen::height());
@@ -104,7 +104,7 @@ void FPS_MainMenu1::PlayButtonFx(const audio::ClipAsset& clip, const float vol) 
 fps::PlayerVitals* FPS_MainMenu1::player() {
   if (!PlayerVitalsComponent) {
     const fps::CameraRig* rig = fps::CameraRig::main();
-    engine::GameObject* object = rig != nullptr ? rig->player_object() : nullptr;
+    engine::GameObject* object = rig != nullptr ? rig->player_object.get() : nullptr;
     if (object != nullptr) PlayerVitalsComponent = object->get_component<fps::PlayerVitals>();
   }
   return PlayerVitalsComponent.get();
@@ -229,23 +229,23 @@ void FPS_MainMenu1::toggle_hunger_and_thirst() {
   if (vitals == nullptr) return;
   if (hungerThirstActive) {
     hungerThirstActive = false;
-    vitals->usePlayerHunger = false;
-    vitals->usePlayerThirst = false;
+    vitals->use_player_hunger = false;
+    vitals->use_player_thirst = false;
     PlayButtonFx(beepClickFx, beepFxVol);
     return;
   }
   PlayButtonFx(buttonClickFx, buttonFxVol);
-  vitals->usePlayerHunger = true;
-  vitals->usePlayerThirst = true;
+  vitals->use_player_hunger = true;
+  vitals->use_player_thirst = true;
   // Both meters start again from empty.
-  vitals->update_hunger(-vitals->maxHungerPoints);
-  vitals->update_thirst(-vitals->maxThirstPoints);
+  vitals->update_hunger(-vitals->max_hunger_points);
+  vitals->update_thirst(-vitals->max_thirst_points);
   hungerThirstActive = true;
 }
 
 void FPS_MainMenu1::toggle_free_aim_zooming() {
   const fps::PlayerVitals* vitals = player();
-  fps::WeaponPivot* pivot = vitals != nullptr ? vitals->weapon_pivot() : nullptr;
+  fps::WeaponPivot* pivot = vitals != nullptr ? vitals->find_weapon_pivot() : nullptr;
   if (pivot == nullptr) return;
   if (pivot->toggle_free_aim_zooming()) {
     PlayButtonFx(buttonClickFx, buttonFxVol);

@@ -113,7 +113,7 @@ void GamePlayHud::start() {
 void GamePlayHud::RestoreOwnedWeapons() const {
   engine::GameObject* camera = world().find_with_tag("MainCamera");
   auto* rig = camera != nullptr ? camera->get_component<fps::CameraRigHook>() : nullptr;
-  engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
+  engine::GameObject* root = rig != nullptr ? rig->weapon_root_object() : nullptr;
   auto* inventory = root != nullptr ? root->get_component<fps::WeaponInventoryHook>() : nullptr;
   if (inventory == nullptr) return;
   std::array<int, PrefKeys::PriorityWeaponNumbers.size()> remembered{};

@@ -27,10 +27,10 @@ class AdCallers : public AdsFixture {
   // scene's buttons. The ads come from the menu scene loaded before it.
   void build_level(World& w) {
     fade = &w.create_object("Fade").add_component<fps::ScreenFade>();
-    fade->fadeInOnStart = false;
+    fade->fade_in_on_start = false;
     GameObject& panel = w.create_object("LevelFailed");
     panel.set_active(false);
-    fade->levelFailedPanel = &panel;
+    fade->level_failed_panel = &panel;
     controller = &w.create_object("UI").add_component<UI_Controller>();
     buttons = &w.create_object("Buttons").add_component<TestSceneAdsCalling>();
   }
@@ -51,7 +51,7 @@ TEST_F(AdCallers, TheDeathFadeAsksForOneAdWhenFullyDarkThenShowsTheFailedPanel) 
   run_real_seconds(0.15f);
   EXPECT_EQ(interstitial->shows, 1);
   EXPECT_EQ(order_lines(), std::vector<std::string>{"Ads: interstitial first"});
-  EXPECT_TRUE(fade->levelFailedPanel->active_self());
+  EXPECT_TRUE(fade->level_failed_panel->active_self());
   run_real_seconds(3.0f);
   EXPECT_EQ(order_lines().size(), 1u) << "one ad per fade";
 }
@@ -71,7 +71,7 @@ TEST_F(AdCallers, WithoutAnAdManagerTheCallersSkipTheAdAndDoTheRest) {
   EXPECT_EQ(fps::game_hooks().ads_manager(), nullptr);
   fade->fade_out_to_failed_panel();
   run_real_seconds(1.3f);
-  EXPECT_TRUE(fade->levelFailedPanel->active_self());
+  EXPECT_TRUE(fade->level_failed_panel->active_self());
   controller->Pause();
   buttons->ShowAds();
   EXPECT_TRUE(order_lines().empty());

@@ -249,7 +249,7 @@ TEST_F(HeadShot, ACertainChanceStartsThePlayersBulletTimeAndNoChanceOnlyPlaysThe
   shoot(*lucky.part, 40.0f);
   EXPECT_EQ(sounds_of(clip).size(), 2u);
   EXPECT_TRUE(vitals.bullet_time_active());
-  EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals.bulletTimeScale);
+  EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals.bullet_time_scale);
 }
 
 TEST_F(HeadShot, TheHudsHeadShotTextShowsForTwoSecondsFromTheLatestHeadShot) {

@@ -24,7 +24,7 @@ TEST_F(PlayerFixture, DeathFadeAsksForOneAdWhenDarkThenShowsTheFailedPanelAndCle
   run_real_seconds(2.0f);
   vitals().apply_damage(150.0f);
   EXPECT_TRUE(vitals().is_dead());
-  EXPECT_FLOAT_EQ(vitals().hitPoints, 0.0f);
+  EXPECT_FLOAT_EQ(vitals().hit_points, 0.0f);
 
   run_real_seconds(1.1f);
   EXPECT_EQ(ads().requests, 0) << "not yet fully dark";
@@ -61,7 +61,7 @@ TEST_F(PlayerFixture, RestartFromThePausedMenuFadesInRealTimeThenReloadsAtNormal
 
   vitals().restart_map();
   vitals().restart_map();
-  EXPECT_FALSE(vitals().menuShown);
+  EXPECT_FALSE(vitals().menu_shown);
   EXPECT_FALSE(menu()->enabled());
   run_real_seconds(1.1f);
   EXPECT_TRUE(old_player) << "the scene stays until the fade is dark";

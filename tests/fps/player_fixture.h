@@ -64,7 +64,7 @@ class TestAdsManager : public engine::Component {
     ++all_requests;
     const auto* fade = world().find_first_of_type<ScreenFade>();
     opacity_at_request = fade != nullptr ? fade->opacity() : -1.0f;
-    const GameObject* panel = fade != nullptr ? fade->levelFailedPanel.get() : nullptr;
+    const GameObject* panel = fade != nullptr ? fade->level_failed_panel.get() : nullptr;
     panel_shown_at_request = panel != nullptr && panel->active_self();
   }
 };
@@ -127,9 +127,9 @@ class PlayerFixture : public ::testing::Test {
   TestAdsManager& ads() const { return *world.find_first_of_type<TestAdsManager>(); }
   TestSwipeTutorial& tutorial() const { return *world.find_first_of_type<TestSwipeTutorial>(); }
   TestPauseMenu* menu() const {
-    return &hm::test::require(dynamic_cast<TestPauseMenu*>(vitals().mainMenu.get()), "the pause menu");
+    return &hm::test::require(dynamic_cast<TestPauseMenu*>(vitals().main_menu.get()), "the pause menu");
   }
-  GameObject& failed_panel() const { return *fade().levelFailedPanel.get(); }
+  GameObject& failed_panel() const { return *fade().level_failed_panel.get(); }
   GameObject& overlay() const { return fade().overlay.get()->game_object(); }
 
   // What the arena holds; tests change these before start_arena().
@@ -156,7 +156,7 @@ class PlayerFixture : public ::testing::Test {
       screen_fade->overlay = &image.add_component<ui::Image>();
       GameObject& panel = w.create_object("LevelFailed");
       panel.set_active(false);
-      screen_fade->levelFailedPanel = &panel;
+      screen_fade->level_failed_panel = &panel;
     }
     TestPauseMenu* pause_menu = nullptr;
     if (with_menu) {
@@ -171,24 +171,24 @@ class PlayerFixture : public ::testing::Test {
     auto& player_vitals = player.add_component<PlayerVitals>();
     player.add_component<PlayerMotor>();
     auto& look_controller = player.add_component<LookController>();
-    look_controller.sensitivityX = 1.0f;
-    look_controller.sensitivityY = 1.0f;
+    look_controller.sensitivity_x = 1.0f;
+    look_controller.sensitivity_y = 1.0f;
     player.add_component<PlayerUse>();
     GameObject& camera = w.create_object("MainCamera", &player);
     camera.set_tag("MainCamera");
     camera.transform().set_local_position({0.0f, 1.8f, 0.0f});
     camera.add_component<render::Camera>();
     auto& rig = camera.add_component<CameraRig>();
-    rig.playerObject = &player;
+    rig.player_object = &player;
     GameObject& pivot = w.create_object("WeaponPivot", &camera);
     pivot.add_component<WeaponPivot>();
-    rig.weaponRoot = &w.create_object("Weapons", &pivot);
+    rig.weapon_root = &w.create_object("Weapons", &pivot);
 
-    player_vitals.screenFade = screen_fade;
-    player_vitals.mainMenu = pause_menu;
-    if (with_wave_display) player_vitals.waveSurvivalDisplay.push_back(&w.create_object("WaveDisplay"));
+    player_vitals.screen_fade = screen_fade;
+    player_vitals.main_menu = pause_menu;
+    if (with_wave_display) player_vitals.wave_survival_display.push_back(&w.create_object("WaveDisplay"));
     if (with_tutorial)
-      look_controller.zombiecontroller = &w.create_object("Tutorial").add_component<TestSwipeTutorial>();
+      look_controller.zombie_controller = &w.create_object("Tutorial").add_component<TestSwipeTutorial>();
   }
 };
 

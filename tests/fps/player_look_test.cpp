@@ -37,9 +37,9 @@ TEST_F(LookTest, MouseTurnsThePlayerAndTiltsTheCameraWithinItsLimits) {
   const engine::Vec3 view = world.find("Player/MainCamera")->transform().forward();
   EXPECT_GT(view.y, 0.4f) << "a positive pitch looks up";
   tilt(200.0f);
-  EXPECT_FLOAT_EQ(look().pitch(), look().maximumPitch);
+  EXPECT_FLOAT_EQ(look().pitch(), look().maximum_pitch);
   tilt(-400.0f);
-  EXPECT_FLOAT_EQ(look().pitch(), look().minimumPitch);
+  EXPECT_FLOAT_EQ(look().pitch(), look().minimum_pitch);
 }
 
 TEST_F(LookTest, SensitivitySliderValueTwoIsOneToOne) {

@@ -26,16 +26,16 @@ TEST_P(MenuInputTest, MenuInputTogglesTheMenuAndAdjustsTheTimeScale) {
   start_arena();
   world.clock().set_time_scale(c.scale_before);
   vitals().paused = c.paused;
-  vitals().menuShown = c.menu_shown;
-  vitals().rememberedTimeScale = c.remembered_before;
+  vitals().menu_shown = c.menu_shown;
+  vitals().remembered_time_scale = c.remembered_before;
   menu()->set_enabled(c.menu_shown);
 
   input->press(input::Key::escape);
   frame();
 
   EXPECT_FLOAT_EQ(world.clock().time_scale(), c.scale_after);
-  EXPECT_FLOAT_EQ(vitals().rememberedTimeScale, c.remembered_after);
-  EXPECT_EQ(vitals().menuShown, c.menu_shown_after);
+  EXPECT_FLOAT_EQ(vitals().remembered_time_scale, c.remembered_after);
+  EXPECT_EQ(vitals().menu_shown, c.menu_shown_after);
   EXPECT_EQ(menu()->enabled(), c.menu_shown_after);
   EXPECT_FALSE(c.menu_shown && vitals().paused) << "closing the menu clears the paused flag";
 }
@@ -79,10 +79,10 @@ TEST_F(PlayerFixture, CursorIsHeldOnlyWhileTheGameRunsWithThePlayerInIt) {
   frame();
   EXPECT_FALSE(input::Input::cursor_locked());
   world.clock().set_time_scale(1.0f);
-  vitals().menuShown = true;
+  vitals().menu_shown = true;
   frame();
   EXPECT_FALSE(input::Input::cursor_locked());
-  vitals().menuShown = false;  // the menu's own resume clears it
+  vitals().menu_shown = false;  // the menu's own resume clears it
   frame();
   EXPECT_TRUE(input::Input::cursor_locked());
   vitals().game_object().set_active(false);
@@ -96,7 +96,7 @@ TEST_F(PlayerFixture, MenuThatRefusesTheInputStaysClosedWhileTimeStillStops) {
   input->press(input::Key::escape);
   frame();
   EXPECT_FALSE(menu()->enabled());
-  EXPECT_FALSE(vitals().menuShown);
+  EXPECT_FALSE(vitals().menu_shown);
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.0f);
 }
 

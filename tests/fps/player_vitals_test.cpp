@@ -23,7 +23,7 @@ TEST_P(DamageTest, DamageByMessageLowersHitPointsUnlessRefused) {
   start_arena();
   vitals().invulnerable = c.invulnerable;
   world.send_message(vitals().game_object(), "ApplyDamage", c.damage);
-  EXPECT_FLOAT_EQ(vitals().hitPoints, c.hit_points_after);
+  EXPECT_FLOAT_EQ(vitals().hit_points, c.hit_points_after);
   EXPECT_FALSE(vitals().is_dead());
 }
 
@@ -41,7 +41,7 @@ TEST_F(PlayerFixture, ADeadPlayerNeitherHealsNorMoves) {
   vitals().apply_damage(100.0f);
   ASSERT_TRUE(vitals().is_dead());
   vitals().heal(50.0f);
-  EXPECT_FLOAT_EQ(vitals().hitPoints, 0.0f);
+  EXPECT_FLOAT_EQ(vitals().hit_points, 0.0f);
   const float yaw = look().yaw();
   input->move_pointer_by({300.0f, 0.0f});
   frame();
@@ -50,7 +50,7 @@ TEST_F(PlayerFixture, ADeadPlayerNeitherHealsNorMoves) {
 
 TEST_F(PlayerFixture, DeathPutsTheWeaponsAwayAndFreesTheCursorUntilARevive) {
   start_arena();
-  GameObject& weapons = *vitals().camera_rig()->weapon_root();
+  GameObject& weapons = *vitals().find_camera_rig()->weapon_root_object();
   vitals().apply_damage(100.0f);
   EXPECT_FALSE(weapons.active_self());
   EXPECT_FALSE(input::Input::cursor_locked());
@@ -58,7 +58,7 @@ TEST_F(PlayerFixture, DeathPutsTheWeaponsAwayAndFreesTheCursorUntilARevive) {
 
   world.send_message(vitals().game_object(), "Revive");
   EXPECT_FALSE(vitals().is_dead());
-  EXPECT_FLOAT_EQ(vitals().hitPoints, vitals().maximumHitPoints);
+  EXPECT_FLOAT_EQ(vitals().hit_points, vitals().maximum_hit_points);
   EXPECT_TRUE(weapons.active_self());
   EXPECT_TRUE(input::Input::cursor_locked());
   run_real_seconds(1.6f);
@@ -71,42 +71,42 @@ TEST_F(PlayerFixture, DeathPutsTheWeaponsAwayAndFreesTheCursorUntilARevive) {
 TEST_F(PlayerFixture, HungerAndThirstRiseEveryIntervalAndAFullMeterHurts) {
   start_arena();
   PlayerVitals& v = vitals();
-  v.usePlayerHunger = true;
-  v.usePlayerThirst = true;
-  v.hungerInterval = 0.5f;
-  v.thirstInterval = 1.0f;
-  v.maxHungerPoints = 2.0f;
-  v.starvationDamage = 5.0f;
+  v.use_player_hunger = true;
+  v.use_player_thirst = true;
+  v.hunger_interval = 0.5f;
+  v.thirst_interval = 1.0f;
+  v.max_hunger_points = 2.0f;
+  v.starvation_damage = 5.0f;
   run_real_seconds(1.01f);
-  EXPECT_FLOAT_EQ(v.hungerPoints, 2.0f);
-  EXPECT_FLOAT_EQ(v.thirstPoints, 1.0f);
-  EXPECT_FLOAT_EQ(v.hitPoints, 100.0f);
+  EXPECT_FLOAT_EQ(v.hunger_points, 2.0f);
+  EXPECT_FLOAT_EQ(v.thirst_points, 1.0f);
+  EXPECT_FLOAT_EQ(v.hit_points, 100.0f);
   run_real_seconds(1.0f);
-  EXPECT_FLOAT_EQ(v.hitPoints, 90.0f) << "two starving intervals";
+  EXPECT_FLOAT_EQ(v.hit_points, 90.0f) << "two starving intervals";
 
-  v.update_hunger(-v.maxHungerPoints);
-  v.update_thirst(-v.maxThirstPoints);
-  EXPECT_FLOAT_EQ(v.hungerPoints, 0.0f);
-  EXPECT_FLOAT_EQ(v.thirstPoints, 0.0f);
+  v.update_hunger(-v.max_hunger_points);
+  v.update_thirst(-v.max_thirst_points);
+  EXPECT_FLOAT_EQ(v.hunger_points, 0.0f);
+  EXPECT_FLOAT_EQ(v.thirst_points, 0.0f);
   v.update_hunger(50.0f);
-  EXPECT_FLOAT_EQ(v.hungerPoints, 2.0f) << "kept within the maximum";
+  EXPECT_FLOAT_EQ(v.hunger_points, 2.0f) << "kept within the maximum";
 }
 
 TEST_F(PlayerFixture, AVanishingMeterIntervalCountsAtMostTwentyPointsASecond) {
   start_arena();
-  vitals().usePlayerHunger = true;
-  vitals().hungerInterval = 1e-30f;
+  vitals().use_player_hunger = true;
+  vitals().hunger_interval = 1e-30f;
   run_real_seconds(1.0f);
-  EXPECT_LE(vitals().hungerPoints, 20.0f);
-  EXPECT_GE(vitals().hungerPoints, 19.0f);
+  EXPECT_LE(vitals().hunger_points, 20.0f);
+  EXPECT_GE(vitals().hunger_points, 19.0f);
 }
 
 TEST_F(PlayerFixture, BulletTimeSlowsTimeForItsRealSecondsThenRestoresScaleAndStep) {
   start_arena();
   const float step = world.clock().fixed_step();
   vitals().start_bullet_time(0.5f);
-  EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals().bulletTimeScale);
-  EXPECT_FLOAT_EQ(world.clock().fixed_step(), step * vitals().bulletTimeScale);
+  EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals().bullet_time_scale);
+  EXPECT_FLOAT_EQ(world.clock().fixed_step(), step * vitals().bullet_time_scale);
   run_real_seconds(0.45f);
   EXPECT_TRUE(vitals().bullet_time_active());
   run_real_seconds(0.1f);
@@ -128,7 +128,7 @@ TEST_F(PlayerFixture, BulletTimeWaitsOutThePauseMenuAndLeavesThePauseAlone) {
   vitals().paused = false;
   input->press(input::Key::escape);
   frame();
-  EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals().bulletTimeScale);
+  EXPECT_FLOAT_EQ(world.clock().time_scale(), vitals().bullet_time_scale);
   run_real_seconds(0.6f);
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 1.0f);
 }

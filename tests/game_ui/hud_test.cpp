@@ -233,7 +233,7 @@ struct FakeInventory : engine::Component, fps::WeaponInventoryHook {
 };
 
 struct FakeRig : engine::Component, fps::CameraRigHook {
-  engine::GameObject* weapon_root() const override { return root.get(); }
+  engine::GameObject* weapon_root_object() const override { return root.get(); }
   engine::ObjectHandle root;
 };
 

@@ -118,11 +118,11 @@ class PauseMenuFixture : public ::testing::Test {
     GameObject& camera = w.create_object("MainCamera", &player);
     camera.set_tag("MainCamera");
     auto& rig = camera.add_component<fps::CameraRig>();
-    rig.playerObject = &player;
+    rig.player_object = &player;
     GameObject& pivot_object = w.create_object("WeaponPivot", &camera);
-    player_vitals.weaponPivot = &pivot_object.add_component<fps::WeaponPivot>();
+    player_vitals.weapon_pivot = &pivot_object.add_component<fps::WeaponPivot>();
     GameObject& weapons = w.create_object("Weapons", &pivot_object);
-    rig.weaponRoot = &weapons;
+    rig.weapon_root = &weapons;
     auto& weapon_inventory = weapons.add_component<fps::WeaponInventory>();
     for (int number = 1; number <= 2; ++number) {
       GameObject& weapon = w.create_object("Weapon" + std::to_string(number), &weapons);

@@ -127,17 +127,17 @@ TEST_F(PauseMenuFixture, MenuInputOpensItAndResumeClosesItOnTheNextFrameWithTheR
   EXPECT_FALSE(menu().resumePress);
   EXPECT_FLOAT_EQ(world.clock().time_scale(), 0.35f);
   EXPECT_FALSE(vitals().paused);
-  EXPECT_FALSE(vitals().menuShown);
+  EXPECT_FALSE(vitals().menu_shown);
 }
 
 TEST_F(PauseMenuFixture, APlayerWithoutAMenuReferenceFindsTheScenesMenuThroughTheHook) {
   start_arena();
-  ASSERT_FALSE(vitals().mainMenu);
+  ASSERT_FALSE(vitals().main_menu);
   ASSERT_NE(fps::game_hooks().pause_menu, nullptr);
   EXPECT_EQ(fps::game_hooks().pause_menu(), &menu());
   open_menu();
   EXPECT_TRUE(menu().enabled());
-  EXPECT_TRUE(vitals().menuShown);
+  EXPECT_TRUE(vitals().menu_shown);
 }
 
 TEST_F(PauseMenuFixture, AMenuThatRefusesTheInputStaysClosed) {
@@ -145,7 +145,7 @@ TEST_F(PauseMenuFixture, AMenuThatRefusesTheInputStaysClosed) {
   menu().useMainMenu = false;
   open_menu();
   EXPECT_FALSE(menu().enabled());
-  EXPECT_FALSE(vitals().menuShown);
+  EXPECT_FALSE(vitals().menu_shown);
 }
 
 TEST_F(PauseMenuFixture, RestartMapReloadsTheArena) {
@@ -187,7 +187,7 @@ TEST_F(PauseMenuFixture, WithTwoNpcGroupsTheGameTypesAreGreyAndOnlyBeep) {
 TEST_F(PauseMenuFixture, ButtonColoursFollowTheOptions) {
   start_arena();
   vitals().invulnerable = true;
-  pivot().freeAimZooming = false;
+  pivot().free_aim_zooming = false;
   open_menu();
   expect_text_colors(menu().mainButtonSyle, kText, kWhite);
   expect_text_colors(menu().mapButtonStyle, kText, kWhite);
@@ -206,8 +206,8 @@ class OptionToggle : public PauseMenuFixture, public ::testing::WithParamInterfa
   bool option_on() {
     const std::string_view label = GetParam().label;
     if (label == "Invulnerable") return vitals().invulnerable;
-    if (label == "Free Aim Zooming") return pivot().free_aim_zooming();
-    return vitals().usePlayerHunger && vitals().usePlayerThirst && menu().hungerThirstActive;
+    if (label == "Free Aim Zooming") return pivot().free_aim_zooming;
+    return vitals().use_player_hunger && vitals().use_player_thirst && menu().hungerThirstActive;
   }
 };
 
@@ -238,17 +238,17 @@ INSTANTIATE_TEST_SUITE_P(Options, OptionToggle,
 
 TEST_F(PauseMenuFixture, HungerAndThirstOnEmptiesBothMetersAndOffStopsThem) {
   start_arena();
-  vitals().hungerPoints = 60.0f;
-  vitals().thirstPoints = 100.0f;
+  vitals().hunger_points = 60.0f;
+  vitals().thirst_points = 100.0f;
   open_menu();
   press("Hunger and Thirst");
-  EXPECT_TRUE(vitals().usePlayerHunger);
-  EXPECT_TRUE(vitals().usePlayerThirst);
-  EXPECT_FLOAT_EQ(vitals().hungerPoints, 0.0f);
-  EXPECT_FLOAT_EQ(vitals().thirstPoints, 0.0f);
+  EXPECT_TRUE(vitals().use_player_hunger);
+  EXPECT_TRUE(vitals().use_player_thirst);
+  EXPECT_FLOAT_EQ(vitals().hunger_points, 0.0f);
+  EXPECT_FLOAT_EQ(vitals().thirst_points, 0.0f);
   press("Hunger and Thirst");
-  EXPECT_FALSE(vitals().usePlayerHunger);
-  EXPECT_FALSE(vitals().usePlayerThirst);
+  EXPECT_FALSE(vitals().use_player_hunger);
+  EXPECT_FALSE(vitals().use_player_thirst);
 }
 
 TEST_F(PauseMenuFixture, GiveAllWeaponsOwnsEveryWeaponWithFullAmmunition) {

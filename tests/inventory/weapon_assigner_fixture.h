@@ -64,7 +64,7 @@ class WeaponWorld : public ::testing::Test {
     camera.add_component<render::Camera>();
     auto& rig = camera.add_component<fps::CameraRig>();
     GameObject& root = world.create_object("WeaponRoot", &camera);
-    rig.weaponRoot = root.handle();
+    rig.weapon_root = root.handle();
     inventory = &root.add_component<fps::WeaponInventory>();
     inventory->max_weapons = max_weapons;
     inventory->current_slot = current;

@@ -11,18 +11,18 @@ namespace hm::fps {
 
 void CameraRig::start() {
   if (auto* camera = game_object().get_component<render::Camera>())
-    camera->field_of_view = defaultFieldOfView;
+    camera->field_of_view = default_field_of_view;
 }
 
 void CameraRig::late_update() {
   auto* camera = game_object().get_component<render::Camera>();
-  const float target = requested_ > 0.0f ? requested_ : defaultFieldOfView;
+  const float target = requested_ > 0.0f ? requested_ : default_field_of_view;
   requested_ = 0.0f;
   if (camera == nullptr) return;
-  const float step = std::max(zoomSpeed, 0.0f) * world().clock().unscaled_delta_time();
+  const float step = std::max(zoom_speed, 0.0f) * world().clock().unscaled_delta_time();
   const float difference = target - camera->field_of_view;
   if (!std::isfinite(difference)) {
-    camera->field_of_view = defaultFieldOfView;
+    camera->field_of_view = default_field_of_view;
     return;
   }
   camera->field_of_view += std::clamp(difference, -step, step);
@@ -41,7 +41,7 @@ void CameraRig::request_zoom(const float degrees) {
 
 float CameraRig::field_of_view() const {
   const auto* camera = game_object().get_component<render::Camera>();
-  return camera != nullptr ? camera->field_of_view : defaultFieldOfView;
+  return camera != nullptr ? camera->field_of_view : default_field_of_view;
 }
 
 }  // namespace hm::fps

@@ -12,10 +12,10 @@ namespace hm::fps {
 
 class CameraRig : public engine::Component, public CameraRigHook {
  public:
-  engine::ObjectHandle playerObject;  // the object with PlayerVitals
-  engine::ObjectHandle weaponRoot;    // carries the WeaponInventory
-  float defaultFieldOfView = 60.0f;   // degrees, vertical
-  float zoomSpeed = 240.0f;           // degrees of field of view per real second
+  engine::ObjectHandle player_object;   // the object with PlayerVitals
+  engine::ObjectHandle weapon_root;     // carries the WeaponInventory
+  float default_field_of_view = 60.0f;  // degrees, vertical
+  float zoom_speed = 240.0f;            // degrees of field of view per real second
 
   void start() override;
   void late_update() override;
@@ -23,8 +23,7 @@ class CameraRig : public engine::Component, public CameraRigHook {
   // The main camera's rig: the CameraRig on the object tagged "MainCamera"; null when there is none.
   static CameraRig* main();
 
-  engine::GameObject* weapon_root() const override { return weaponRoot.get(); }
-  engine::GameObject* player_object() const { return playerObject.get(); }
+  engine::GameObject* weapon_root_object() const override { return weapon_root.get(); }
 
   // Holds the field of view at `degrees` for this frame; without a request it eases back to the
   // default. The narrowest request of a frame wins.

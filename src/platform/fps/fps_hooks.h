@@ -32,7 +32,7 @@ class WeaponInventoryHook {
 class CameraRigHook {
  public:
   virtual ~CameraRigHook() = default;
-  virtual engine::GameObject* weapon_root() const = 0;  // carries the WeaponInventoryHook; may be null
+  virtual engine::GameObject* weapon_root_object() const = 0;  // carries the WeaponInventoryHook; may be null
 };
 
 // What the framework's weapon update and weapon-inventory update ask of the game's HUD, every frame.

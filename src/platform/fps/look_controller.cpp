@@ -30,13 +30,13 @@ float slider_factor(std::string_view key) {
 }  // namespace
 
 void LookController::start() {
-  if (!cameraObject) {
-    if (auto* rig = game_object().get_component_in_children<CameraRig>()) cameraObject = &rig->game_object();
+  if (!camera_object) {
+    if (auto* rig = game_object().get_component_in_children<CameraRig>()) camera_object = &rig->game_object();
   }
-  if (engine::GameObject* camera = cameraObject.get()) {
+  if (engine::GameObject* camera = camera_object.get()) {
     float tilt = camera->transform().local_euler_angles().x;  // 0..360, positive looks down
     if (tilt > 180.0f) tilt -= 360.0f;
-    pitch_ = std::clamp(-tilt, minimumPitch, std::max(minimumPitch, maximumPitch));
+    pitch_ = std::clamp(-tilt, minimum_pitch, std::max(minimum_pitch, maximum_pitch));
   }
 }
 
@@ -47,16 +47,16 @@ void LookController::update() {
     return;
 
   const engine::Vec2 look = input::Input::action_value(input::Action::look);
-  const float turn = look.x * sensitivityX * slider_factor(FpsPrefKeys::CamSensitivityHorizontal);
+  const float turn = look.x * sensitivity_x * slider_factor(FpsPrefKeys::CamSensitivityHorizontal);
   const float tilt =
-      look.y * sensitivityY * slider_factor(FpsPrefKeys::CamSensitivityVertical) * (invertY ? -1.0f : 1.0f);
+      look.y * sensitivity_y * slider_factor(FpsPrefKeys::CamSensitivityVertical) * (invert_y ? -1.0f : 1.0f);
   if (std::isfinite(turn) && turn != 0.0f) {
     yaw_ += static_cast<double>(turn);
     transform().rotate({0.0f, turn, 0.0f}, engine::Space::world);
   }
   if (std::isfinite(tilt))
-    pitch_ = std::clamp(pitch_ + tilt, minimumPitch, std::max(minimumPitch, maximumPitch));
-  if (engine::GameObject* camera = cameraObject.get())
+    pitch_ = std::clamp(pitch_ + tilt, minimum_pitch, std::max(minimum_pitch, maximum_pitch));
+  if (engine::GameObject* camera = camera_object.get())
     camera->transform().set_local_euler_angles({-pitch_, 0.0f, 0.0f});
 
   run_swipe_tutorial();
@@ -64,9 +64,9 @@ void LookController::update() {
 
 void LookController::run_swipe_tutorial() {
   if (prefs::PreferenceStore::current().get_int(FpsPrefKeys::cutsecne, 0) != 0) return;
-  if (!zombiecontroller && game_hooks().swipe_tutorial != nullptr)
-    zombiecontroller = game_hooks().swipe_tutorial();
-  auto* tutorial = dynamic_cast<SwipeTutorialHook*>(zombiecontroller.get());
+  if (!zombie_controller && game_hooks().swipe_tutorial != nullptr)
+    zombie_controller = game_hooks().swipe_tutorial();
+  auto* tutorial = dynamic_cast<SwipeTutorialHook*>(zombie_controller.get());
   if (tutorial == nullptr) return;  // a scene without the tutorial
   const float yaw_degrees = yaw();
   if (yaw_degrees >= kSwipeRightDegrees && right_swipe_counter_ == 0) {

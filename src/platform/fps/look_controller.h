@@ -16,14 +16,14 @@ namespace hm::fps {
 
 class LookController : public engine::Component {
  public:
-  engine::ObjectHandle cameraObject;  // tilts up and down; the child with the CameraRig when empty
-  float sensitivityX = 1.5f;          // degrees per look unit at slider value 2.0
-  float sensitivityY = 1.5f;          // degrees per look unit at slider value 2.0
-  float minimumPitch = -80.0f;        // degrees; negative looks down
-  float maximumPitch = 80.0f;         // degrees
-  bool invertY = false;
+  engine::ObjectHandle camera_object;  // tilts up and down; the child with the CameraRig when empty
+  float sensitivity_x = 1.5f;          // degrees per look unit at slider value 2.0
+  float sensitivity_y = 1.5f;          // degrees per look unit at slider value 2.0
+  float minimum_pitch = -80.0f;        // degrees; negative looks down
+  float maximum_pitch = 80.0f;         // degrees
+  bool invert_y = false;
   // The scene's swipe tutorial (a SwipeTutorialHook); asked of the game while empty.
-  engine::Handle<engine::Component> zombiecontroller;
+  engine::Handle<engine::Component> zombie_controller;
 
   void start() override;
   void update() override;

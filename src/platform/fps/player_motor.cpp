@@ -27,12 +27,12 @@ float finite_or_zero(const float value) {
 }  // namespace
 
 void PlayerMotor::start() {
-  if (!cameraObject) {
-    if (auto* rig = game_object().get_component_in_children<CameraRig>()) cameraObject = &rig->game_object();
+  if (!camera_object) {
+    if (auto* rig = game_object().get_component_in_children<CameraRig>()) camera_object = &rig->game_object();
   }
-  height_ = std::max(standingHeight, kMinimumHeight);
+  height_ = std::max(standing_height, kMinimumHeight);
   resize_capsule(height_);
-  if (engine::GameObject* camera = cameraObject.get()) eye_height_ = camera->transform().local_position().y;
+  if (engine::GameObject* camera = camera_object.get()) eye_height_ = camera->transform().local_position().y;
 }
 
 bool PlayerMotor::grounded() const {
@@ -55,7 +55,7 @@ void PlayerMotor::update() {
 
   if (alive) update_crouch();
   running_ = alive && !crouching_ && wish.y > 0.0f && input::Input::action_held(input::Action::run);
-  const float speed = crouching_ ? crouchSpeed : running_ ? runSpeed : walkSpeed;
+  const float speed = crouching_ ? crouch_speed : running_ ? run_speed : walk_speed;
 
   engine::Vec3 forward = transform().forward();
   forward.y = 0.0f;
@@ -65,7 +65,7 @@ void PlayerMotor::update() {
   const engine::Vec3 target = (right * wish.x + forward * wish.y) * std::max(speed, 0.0f);
 
   const bool on_ground = controller->is_grounded();
-  const float accel = std::max(acceleration, 0.0f) * (on_ground ? 1.0f : std::clamp(airControl, 0.0f, 1.0f));
+  const float accel = std::max(acceleration, 0.0f) * (on_ground ? 1.0f : std::clamp(air_control, 0.0f, 1.0f));
   const engine::Vec3 horizontal{velocity_.x, 0.0f, velocity_.z};
   const engine::Vec3 change = target - horizontal;
   const float change_length = std::sqrt(change.x * change.x + change.z * change.z);
@@ -76,7 +76,7 @@ void PlayerMotor::update() {
 
   if (on_ground && velocity_.y < 0.0f) velocity_.y = -kGroundStickSpeed;
   const bool jump = std::exchange(jump_requested_, false) || input::Input::action_down(input::Action::jump);
-  if (alive && on_ground && !crouching_ && jump) velocity_.y = jumpSpeed;
+  if (alive && on_ground && !crouching_ && jump) velocity_.y = jump_speed;
   velocity_.y = finite_or_zero(velocity_.y + physics::Physics::gravity().y * dt);
 
   const std::uint8_t flags = controller->move(velocity_ * dt);
@@ -91,15 +91,15 @@ void PlayerMotor::update_crouch() {
   const bool toggle =
       std::exchange(crouch_requested_, false) || input::Input::action_down(input::Action::crouch);
   if (toggle) wants_crouch_ = !wants_crouch_;
-  crouching_ = wants_crouch_ || (height_ < standingHeight && !room_to_stand());
-  const float target = std::max(crouching_ ? crouchingHeight : standingHeight, kMinimumHeight);
+  crouching_ = wants_crouch_ || (height_ < standing_height && !room_to_stand());
+  const float target = std::max(crouching_ ? crouching_height : standing_height, kMinimumHeight);
   if (height_ != target) {
     height_ = target;
     resize_capsule(height_);
   }
-  engine::GameObject* camera = cameraObject.get();
+  engine::GameObject* camera = camera_object.get();
   if (camera == nullptr) return;
-  const float eye_target = height_ - eyeBelowTop;
+  const float eye_target = height_ - eye_below_top;
   const float step = kCrouchUnitsPerSecond * world().clock().delta_time();
   if (eye_height_ == eye_target) return;
   eye_height_ = eye_height_ < eye_target ? std::min(eye_height_ + step, eye_target)
@@ -111,7 +111,7 @@ void PlayerMotor::update_crouch() {
 
 bool PlayerMotor::room_to_stand() const {
   const engine::Vec3 top = transform().position() + engine::Vec3{0.0f, height_ + kHeadroomMargin, 0.0f};
-  const float needed = std::max(standingHeight - height_, 0.0f);
+  const float needed = std::max(standing_height - height_, 0.0f);
   physics::RaycastHit hit;
   const physics::LayerMask others = ~physics::layer_bit(game_object().layer());
   return !physics::Physics::raycast(top, engine::Vec3::up(), hit, needed, others);

@@ -12,16 +12,16 @@ namespace hm::fps {
 
 class PlayerMotor : public engine::Component {
  public:
-  float walkSpeed = 4.0f;       // units per second
-  float runSpeed = 7.0f;        // units per second
-  float crouchSpeed = 2.0f;     // units per second
-  float jumpSpeed = 5.0f;       // units per second upwards at take-off
-  float airControl = 0.3f;      // share of the ground acceleration while airborne
-  float acceleration = 40.0f;   // units per second squared on the ground
-  float standingHeight = 2.0f;  // capsule height, units
-  float crouchingHeight = 1.2f;
-  float eyeBelowTop = 0.2f;           // the camera sits this far below the top of the capsule, units
-  engine::ObjectHandle cameraObject;  // the eye; the child with the CameraRig when empty
+  float walk_speed = 4.0f;       // units per second
+  float run_speed = 7.0f;        // units per second
+  float crouch_speed = 2.0f;     // units per second
+  float jump_speed = 5.0f;       // units per second upwards at take-off
+  float air_control = 0.3f;      // share of the ground acceleration while airborne
+  float acceleration = 40.0f;    // units per second squared on the ground
+  float standing_height = 2.0f;  // capsule height, units
+  float crouching_height = 1.2f;
+  float eye_below_top = 0.2f;          // the camera sits this far below the top of the capsule, units
+  engine::ObjectHandle camera_object;  // the eye; the child with the CameraRig when empty
 
   void start() override;
   void update() override;

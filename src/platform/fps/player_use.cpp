@@ -23,7 +23,7 @@ bool PlayerUse::use() {
   const engine::Transform& eye = camera->transform();
   physics::RaycastHit hit;
   const physics::LayerMask others = ~physics::layer_bit(game_object().layer());
-  if (!physics::Physics::raycast(eye.position(), eye.forward(), hit, useDistance, others,
+  if (!physics::Physics::raycast(eye.position(), eye.forward(), hit, use_distance, others,
                                  physics::TriggerQuery::collide)) {
     return false;
   }

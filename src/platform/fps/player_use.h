@@ -9,7 +9,7 @@ namespace hm::fps {
 
 class PlayerUse : public engine::Component {
  public:
-  float useDistance = 2.5f;  // units from the camera
+  float use_distance = 2.5f;  // units from the camera
 
   void update() override;
 

@@ -24,11 +24,12 @@ constexpr float kShortestMeterInterval = 0.05f;  // seconds; scene data cannot m
 }  // namespace
 
 void PlayerVitals::start() {
-  maximumHitPoints = std::isfinite(maximumHitPoints) ? std::max(maximumHitPoints, 1.0f) : 100.0f;
-  hitPoints = std::clamp(std::isfinite(hitPoints) ? hitPoints : maximumHitPoints, 0.0f, maximumHitPoints);
+  maximum_hit_points = std::isfinite(maximum_hit_points) ? std::max(maximum_hit_points, 1.0f) : 100.0f;
+  hit_points =
+      std::clamp(std::isfinite(hit_points) ? hit_points : maximum_hit_points, 0.0f, maximum_hit_points);
   const bool wave_survival = prefs::PreferenceStore::current().get_int(FpsPrefKeys::GameType, 0) ==
                              FpsPrefKeys::kWaveSurvivalGameType;
-  for (const engine::ObjectHandle& display : waveSurvivalDisplay) {
+  for (const engine::ObjectHandle& display : wave_survival_display) {
     if (engine::GameObject* object = display.get()) object->set_active(wave_survival);
   }
   apply_cursor();
@@ -38,8 +39,8 @@ void PlayerVitals::update() {
   if (input::Input::action_down(input::Action::menu)) handle_menu_input();
   apply_cursor();  // panels and menus of the game stop time without telling the player
   if (dead_ || world().clock().delta_time() <= 0.0f) return;
-  tick_meter(usePlayerHunger, hungerPoints, maxHungerPoints, hungerInterval, hunger_timer_);
-  tick_meter(usePlayerThirst, thirstPoints, maxThirstPoints, thirstInterval, thirst_timer_);
+  tick_meter(use_player_hunger, hunger_points, max_hunger_points, hunger_interval, hunger_timer_);
+  tick_meter(use_player_thirst, thirst_points, max_thirst_points, thirst_interval, thirst_timer_);
 }
 
 // One point every interval of game time; a full meter hurts instead.
@@ -51,7 +52,7 @@ void PlayerVitals::tick_meter(const bool in_use, float& points, const float maxi
   while (timer >= period && !dead_) {
     timer -= period;
     if (points >= maximum) {
-      apply_damage(starvationDamage);
+      apply_damage(starvation_damage);
     } else {
       points = std::min(points + 1.0f, maximum);
     }
@@ -60,51 +61,52 @@ void PlayerVitals::tick_meter(const bool in_use, float& points, const float maxi
 
 void PlayerVitals::apply_damage(const float damage) {
   if (invulnerable || dead_ || !(damage > 0.0f) || !std::isfinite(damage)) return;
-  hitPoints = std::max(hitPoints - damage, 0.0f);
-  if (hitPoints <= 0.0f) {
+  hit_points = std::max(hit_points - damage, 0.0f);
+  if (hit_points <= 0.0f) {
     die();
     return;
   }
-  WorldSound::play_clip_at_position(painSound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
+  WorldSound::play_clip_at_position(pain_sound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
 }
 
-void PlayerVitals::heal(const float hit_points) {
-  if (dead_ || !(hit_points > 0.0f) || !std::isfinite(hit_points)) return;
-  hitPoints = std::min(hitPoints + hit_points, maximumHitPoints);
+void PlayerVitals::heal(const float amount) {
+  if (dead_ || !(amount > 0.0f) || !std::isfinite(amount)) return;
+  hit_points = std::min(hit_points + amount, maximum_hit_points);
 }
 
 void PlayerVitals::update_hunger(const float change) {
   if (!std::isfinite(change)) return;
-  hungerPoints = std::clamp(hungerPoints + change, 0.0f, std::max(maxHungerPoints, 0.0f));
+  hunger_points = std::clamp(hunger_points + change, 0.0f, std::max(max_hunger_points, 0.0f));
 }
 
 void PlayerVitals::update_thirst(const float change) {
   if (!std::isfinite(change)) return;
-  thirstPoints = std::clamp(thirstPoints + change, 0.0f, std::max(maxThirstPoints, 0.0f));
+  thirst_points = std::clamp(thirst_points + change, 0.0f, std::max(max_thirst_points, 0.0f));
 }
 
 // The weapons go out of hand with the player (they would fire on during the fade otherwise), and the
 // cursor is freed for the level-failed panel.
 void PlayerVitals::die() {
   dead_ = true;
-  WorldSound::play_clip_at_position(deathSound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
+  WorldSound::play_clip_at_position(death_sound, transform().position(), 1.0f, 0.0f, 1.0f, 1.0f, 500.0f);
   set_weapons_in_hand(false);
   apply_cursor();
-  if (ScreenFade* fade = screen_fade()) fade->fade_out_to_failed_panel();
+  if (ScreenFade* fade = find_screen_fade()) fade->fade_out_to_failed_panel();
 }
 
 void PlayerVitals::revive() {
   if (!dead_) return;
   dead_ = false;
-  hitPoints = maximumHitPoints;
+  hit_points = maximum_hit_points;
   set_weapons_in_hand(true);
   apply_cursor();
-  if (ScreenFade* fade = screen_fade(); fade != nullptr && fade->opacity() > 0.0f) fade->fade_in();
+  if (ScreenFade* fade = find_screen_fade(); fade != nullptr && fade->opacity() > 0.0f) fade->fade_in();
 }
 
 void PlayerVitals::set_weapons_in_hand(const bool in_hand) const {
-  const CameraRig* rig = camera_rig();
-  if (engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr) root->set_active(in_hand);
+  const CameraRig* rig = find_camera_rig();
+  if (engine::GameObject* root = rig != nullptr ? rig->weapon_root_object() : nullptr)
+    root->set_active(in_hand);
 }
 
 void PlayerVitals::start_bullet_time(const float seconds) {
@@ -114,7 +116,7 @@ void PlayerVitals::start_bullet_time(const float seconds) {
     bullet_time_left_ = std::max(bullet_time_left_, seconds);
     return;
   }
-  const float slow = std::clamp(bulletTimeScale, 0.01f, 1.0f);
+  const float slow = std::clamp(bullet_time_scale, 0.01f, 1.0f);
   if (clock.time_scale() <= slow) return;  // already slower: the level-complete panel, a typewriter
   scale_before_bullet_time_ = clock.time_scale();
   step_before_bullet_time_ = clock.fixed_step();
@@ -144,8 +146,8 @@ void PlayerVitals::end_bullet_time() {
   engine::Clock& clock = world().clock();
   clock.set_fixed_step(step_before_bullet_time_);
   if (clock.time_scale() == bullet_time_scale_in_force_) clock.set_time_scale(scale_before_bullet_time_);
-  if (paused && rememberedTimeScale == bullet_time_scale_in_force_)
-    rememberedTimeScale = scale_before_bullet_time_;
+  if (paused && remembered_time_scale == bullet_time_scale_in_force_)
+    remembered_time_scale = scale_before_bullet_time_;
 }
 
 // A player taken out of the scene (deactivated, destroyed by a load) must not leave time slowed,
@@ -160,10 +162,10 @@ void PlayerVitals::restart_map() {
   if (restarting_) return;
   restarting_ = true;
   paused = false;
-  menuShown = false;
-  if (engine::Component* menu = mainMenu.get()) menu->set_enabled(false);
+  menu_shown = false;
+  if (engine::Component* menu = main_menu.get()) menu->set_enabled(false);
   apply_cursor();
-  if (ScreenFade* fade = screen_fade()) {
+  if (ScreenFade* fade = find_screen_fade()) {
     fade->fade_out_and_reload();
     return;
   }
@@ -172,25 +174,25 @@ void PlayerVitals::restart_map() {
 }
 
 void PlayerVitals::handle_menu_input() {
-  if (!mainMenu && game_hooks().pause_menu != nullptr) mainMenu = game_hooks().pause_menu();
-  engine::Component* menu = mainMenu.get();
+  if (!main_menu && game_hooks().pause_menu != nullptr) main_menu = game_hooks().pause_menu();
+  engine::Component* menu = main_menu.get();
   const auto* hook = dynamic_cast<const PauseMenuHook*>(menu);
   if (hook != nullptr && hook->use_main_menu()) {
-    if (menuShown) {
+    if (menu_shown) {
       menu->set_enabled(false);
       paused = false;
-      menuShown = false;
+      menu_shown = false;
     } else {
       menu->set_enabled(true);
-      menuShown = true;
+      menu_shown = true;
     }
   }
   engine::Clock& clock = world().clock();
   if (clock.time_scale() > 0.0f) {
-    if (!paused) rememberedTimeScale = clock.time_scale();
+    if (!paused) remembered_time_scale = clock.time_scale();
     clock.set_time_scale(0.0f);
   } else if (!paused) {
-    clock.set_time_scale(rememberedTimeScale);
+    clock.set_time_scale(remembered_time_scale);
   } else {
     clock.set_time_scale(0.0f);
   }
@@ -200,30 +202,30 @@ void PlayerVitals::handle_menu_input() {
 // The cursor is free while the game stands still or nearly (menus, the level-complete panel, a chat
 // typewriter), or the player is dead, and held for looking otherwise.
 void PlayerVitals::apply_cursor() const {
-  const bool free = menuShown || paused || dead_ || world().clock().time_scale() < kPanelTimeScale;
+  const bool free = menu_shown || paused || dead_ || world().clock().time_scale() < kPanelTimeScale;
   input::Input::set_cursor_locked(!free);
   input::Input::set_cursor_visible(free);
 }
 
-ScreenFade* PlayerVitals::screen_fade() {
-  if (!screenFade) screenFade = world().find_first_of_type<ScreenFade>();
-  return screenFade.get();
+ScreenFade* PlayerVitals::find_screen_fade() {
+  if (!screen_fade) screen_fade = world().find_first_of_type<ScreenFade>();
+  return screen_fade.get();
 }
 
-CameraRig* PlayerVitals::camera_rig() const {
-  if (CameraRig* rig = cameraRig.get()) return rig;
+CameraRig* PlayerVitals::find_camera_rig() const {
+  if (CameraRig* rig = camera_rig.get()) return rig;
   return CameraRig::main();
 }
 
-WeaponPivot* PlayerVitals::weapon_pivot() const {
-  if (WeaponPivot* pivot = weaponPivot.get()) return pivot;
-  const CameraRig* rig = camera_rig();
+WeaponPivot* PlayerVitals::find_weapon_pivot() const {
+  if (WeaponPivot* pivot = weapon_pivot.get()) return pivot;
+  const CameraRig* rig = find_camera_rig();
   return rig != nullptr ? rig->game_object().get_component_in_children<WeaponPivot>() : nullptr;
 }
 
 WeaponInventory* PlayerVitals::weapon_inventory() const {
-  const CameraRig* rig = camera_rig();
-  engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
+  const CameraRig* rig = find_camera_rig();
+  engine::GameObject* root = rig != nullptr ? rig->weapon_root_object() : nullptr;
   return root != nullptr ? root->get_component<WeaponInventory>() : nullptr;
 }
 

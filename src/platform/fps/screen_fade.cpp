@@ -11,7 +11,7 @@ namespace hm::fps {
 
 void ScreenFade::start() {
   if (game_hooks().ads_manager != nullptr) ads_manager_ = game_hooks().ads_manager();
-  if (fadeInOnStart) fade_in();
+  if (fade_in_on_start) fade_in();
 }
 
 void ScreenFade::fade_in() {
@@ -34,7 +34,7 @@ void ScreenFade::begin(engine::Sequence sequence) {
 
 engine::Sequence ScreenFade::RunFadeIn() {
   set_opacity(1.0f);
-  const float seconds = std::max(fadeInSeconds, 0.0f);
+  const float seconds = std::max(fade_in_seconds, 0.0f);
   for (float elapsed = 0.0f; elapsed < seconds;) {
     co_await engine::next_frame();
     elapsed += world().clock().unscaled_delta_time();
@@ -46,7 +46,7 @@ engine::Sequence ScreenFade::RunFadeIn() {
 engine::Sequence ScreenFade::RunFadeOut(const AfterFadeOut after) {
   const float from = opacity_;
   set_opacity(from);
-  const float seconds = std::max(fadeOutSeconds, 0.0f);
+  const float seconds = std::max(fade_out_seconds, 0.0f);
   for (float elapsed = 0.0f; elapsed < seconds;) {
     co_await engine::next_frame();
     elapsed += world().clock().unscaled_delta_time();
@@ -60,8 +60,8 @@ engine::Sequence ScreenFade::RunFadeOut(const AfterFadeOut after) {
     world().load_scene(world().active_scene_name());
     co_return;
   }
-  if (engine::GameObject* panel = levelFailedPanel.get()) panel->set_active(true);
-  co_await engine::wait_real_seconds(failedPanelSeconds);
+  if (engine::GameObject* panel = level_failed_panel.get()) panel->set_active(true);
+  co_await engine::wait_real_seconds(failed_panel_seconds);
   set_opacity(0.0f);
 }
 

@@ -18,12 +18,12 @@ namespace hm::fps {
 
 class ScreenFade : public engine::Component {
  public:
-  engine::Handle<ui::Image> overlay;      // the full-screen image; its colour's alpha is the opacity
-  engine::ObjectHandle levelFailedPanel;  // shown after the death fade's ad request, optional
-  float fadeInSeconds = 1.5f;             // real seconds
-  float fadeOutSeconds = 1.2f;            // real seconds
-  float failedPanelSeconds = 1.0f;        // real seconds the overlay stays dark over the panel
-  bool fadeInOnStart = true;
+  engine::Handle<ui::Image> overlay;        // the full-screen image; its colour's alpha is the opacity
+  engine::ObjectHandle level_failed_panel;  // shown after the death fade's ad request, optional
+  float fade_in_seconds = 1.5f;             // real seconds
+  float fade_out_seconds = 1.2f;            // real seconds
+  float failed_panel_seconds = 1.0f;        // real seconds the overlay stays dark over the panel
+  bool fade_in_on_start = true;
 
   void start() override;
 

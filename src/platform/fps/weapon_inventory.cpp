@@ -201,7 +201,7 @@ void WeaponInventory::GiveAllWeaponsAndAmmo() {
 
 PlayerVitals* WeaponInventory::player_vitals() const {
   const CameraRig* rig = CameraRig::main();
-  const engine::GameObject* player = rig != nullptr ? rig->player_object() : nullptr;
+  const engine::GameObject* player = rig != nullptr ? rig->player_object.get() : nullptr;
   if (player == nullptr) player = world().find_with_tag("Player");
   return player != nullptr ? player->get_component<PlayerVitals>() : nullptr;
 }

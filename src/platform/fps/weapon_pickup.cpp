@@ -36,7 +36,7 @@ WeaponInventory* WeaponPickup::player_inventory() {
   const render::Camera* camera = render::Camera::main();
   if (camera == nullptr) return nullptr;
   const auto* rig = camera->game_object().get_component<CameraRigHook>();
-  const engine::GameObject* root = rig != nullptr ? rig->weapon_root() : nullptr;
+  const engine::GameObject* root = rig != nullptr ? rig->weapon_root_object() : nullptr;
   return root != nullptr ? root->get_component<WeaponInventory>() : nullptr;
 }
 

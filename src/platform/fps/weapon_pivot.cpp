@@ -12,7 +12,7 @@ namespace hm::fps {
 
 void WeaponPivot::start() {
   hip_position_ = transform().local_position();
-  if (!cameraRig) cameraRig = game_object().get_component_in_parent<CameraRig>();
+  if (!camera_rig) camera_rig = game_object().get_component_in_parent<CameraRig>();
 }
 
 void WeaponPivot::update() {
@@ -21,23 +21,23 @@ void WeaponPivot::update() {
   aiming_ = input::Input::action_held(input::Action::aim);
 
   const engine::Vec2 look = input::Input::action_value(input::Action::look);
-  const float limit = std::max(maxSway, 0.0f);
-  const engine::Vec3 wanted_sway{std::clamp(-look.x * swayAmount, -limit, limit),
-                                 std::clamp(-look.y * swayAmount, -limit, limit), 0.0f};
-  const float blend = 1.0f - std::exp(-std::max(aimSpeed, 0.0f) * dt);
+  const float limit = std::max(max_sway, 0.0f);
+  const engine::Vec3 wanted_sway{std::clamp(-look.x * sway_amount, -limit, limit),
+                                 std::clamp(-look.y * sway_amount, -limit, limit), 0.0f};
+  const float blend = 1.0f - std::exp(-std::max(aim_speed, 0.0f) * dt);
   sway_ = sway_ + (wanted_sway - sway_) * blend;
-  const engine::Vec3 rest = aiming_ ? aimPosition : hip_position_;
+  const engine::Vec3 rest = aiming_ ? aim_position : hip_position_;
   const engine::Vec3 current = transform().local_position() - sway_;
   transform().set_local_position(current + (rest - current) * blend + sway_);
 
-  if (aiming_ && freeAimZooming) {
-    if (CameraRig* rig = cameraRig.get()) rig->request_zoom(zoomFieldOfView);
+  if (aiming_ && free_aim_zooming) {
+    if (CameraRig* rig = camera_rig.get()) rig->request_zoom(zoom_field_of_view);
   }
 }
 
 bool WeaponPivot::toggle_free_aim_zooming() {
-  freeAimZooming = !freeAimZooming;
-  return freeAimZooming;
+  free_aim_zooming = !free_aim_zooming;
+  return free_aim_zooming;
 }
 
 }  // namespace hm::fps

@@ -13,19 +13,18 @@ class CameraRig;
 
 class WeaponPivot : public engine::Component {
  public:
-  bool freeAimZooming = true;                  // aiming zooms the camera (the menu's "Free Aim Zooming")
-  float zoomFieldOfView = 40.0f;               // degrees, vertical, while aiming with zoom
-  engine::Vec3 aimPosition{0.0f, 0.0f, 0.0f};  // local position while aiming; the start position is the hip
-  float aimSpeed = 10.0f;                      // how quickly it moves between hip and aim, per second
-  float swayAmount = 0.002f;                   // units of lag per look unit
-  float maxSway = 0.03f;                       // units
-  engine::Handle<CameraRig> cameraRig;         // the rig whose zoom it asks for; the parent's when empty
+  bool free_aim_zooming = true;                 // aiming zooms the camera (the menu's "Free Aim Zooming")
+  float zoom_field_of_view = 40.0f;             // degrees, vertical, while aiming with zoom
+  engine::Vec3 aim_position{0.0f, 0.0f, 0.0f};  // local position while aiming; the start position is the hip
+  float aim_speed = 10.0f;                      // how quickly it moves between hip and aim, per second
+  float sway_amount = 0.002f;                   // units of lag per look unit
+  float max_sway = 0.03f;                       // units
+  engine::Handle<CameraRig> camera_rig;         // the rig whose zoom it asks for; the parent's when empty
 
   void start() override;
   void update() override;
 
-  bool free_aim_zooming() const { return freeAimZooming; }
-  void set_free_aim_zooming(bool on) { freeAimZooming = on; }
+  void set_free_aim_zooming(bool on) { free_aim_zooming = on; }
   bool toggle_free_aim_zooming();  // returns the new state
   bool aiming() const { return aiming_; }
 
