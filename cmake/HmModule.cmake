@@ -35,12 +35,17 @@ function(hm_module)
   target_include_directories(hm_${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(hm_${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_SYSTEM_DEPS} PRIVATE ${ARG_SYSTEM_DEPS})
   hm_apply_options(hm_${ARG_NAME})
-  string(REPLACE ";" " " deps "${ARG_DEPS}")
+  # Public libraries are written with a "+", so the check can hold wrapping modules to private ones.
+  set(words ${ARG_DEPS})
+  foreach(library ${ARG_PUBLIC_SYSTEM_DEPS})
+    list(APPEND words "+${library}")
+  endforeach()
+  string(REPLACE ";" " " deps "${words}")
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY HM_MODULE_GRAPH "hm_${ARG_NAME} ${folder} ${deps}")
 endfunction()
 
-# Writes the module graph, one module a line ("target folder dependencies..."), for the module_graph
+# Writes the module graph, one module a line ("target folder dependencies... +public-libraries..."), for the module_graph
 # test; `extra` adds lines for targets that are not modules (the executable).
 function(hm_write_module_graph file)
   get_property(lines GLOBAL PROPERTY HM_MODULE_GRAPH)

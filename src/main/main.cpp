@@ -12,10 +12,9 @@
 #include "main/run_report.h"
 #include "platform/app/application.h"
 #include "platform/desktop/browser_link_opener.h"
-#include "platform/desktop/gl_renderer.h"
-#include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/sound_device.h"
+#include "platform/desktop/window_devices.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/asset_checker.h"
 #include "platform/engine/log.h"
@@ -36,14 +35,14 @@ std::shared_ptr<hm::desktop::SdlWindow> open_window(hm::app_main::DeviceBackends
   std::string error;
   std::shared_ptr<hm::desktop::SdlWindow> window =
       hm::desktop::SdlWindow::open(hm::app::Application::product_name(), 1280, 720, error);
-  std::unique_ptr<hm::desktop::GlRenderer> renderer;
-  if (window != nullptr) renderer = hm::desktop::GlRenderer::create(window, error);
+  std::unique_ptr<hm::render::Renderer> renderer;
+  if (window != nullptr) renderer = hm::desktop::create_window_renderer(window, error);
   if (renderer == nullptr) {
     std::fprintf(stderr, "hollowmarch: no window (%s); running headless\n", error.c_str());
     return nullptr;
   }
   devices.renderer = std::move(renderer);
-  devices.input = std::make_unique<hm::desktop::SdlInputSource>(window);
+  devices.input = hm::desktop::open_window_input(window);
   devices.audio = hm::desktop::open_sound_device();
   hm::net::open_url_handler() = &hm::desktop::open_in_browser;
   return window;

@@ -6,7 +6,10 @@ Reads the graph CMake writes (one module a line: "target folder dependencies..."
 - a platform module that depends on a game module;
 - a source that includes a header of another module its own module does not depend on directly;
 - a library's header (SDL, OpenGL, Dear ImGui, Bullet, SQLite, OpenAL, Recast/Detour, libcurl) included
-  outside the one module that wraps it.
+  outside the one module that wraps it;
+- a header of a wrapping module, included from another module, that reaches the library's headers
+  (itself or through the module's own headers): the library's types would leak out of the wrapper;
+- a wrapping module that links a library PUBLIC (a "+target" word of its graph line).
 
 usage: module_graph.py GRAPH_FILE SRC_DIR
        module_graph.py --self-test
@@ -37,7 +40,9 @@ def read_graph(path):
     for line in pathlib.Path(path).read_text().splitlines():
         words = line.split()
         if len(words) >= 2:
-            modules[words[0]] = {"folder": words[1], "deps": words[2:]}
+            modules[words[0]] = {"folder": words[1],
+                                 "deps": [word for word in words[2:] if not word.startswith("+")],
+                                 "public": [word[1:] for word in words[2:] if word.startswith("+")]}
     for module in modules.values():
         module["deps"] = [dep for dep in module["deps"] if dep in modules]
     return modules
@@ -69,6 +74,37 @@ def find_cycle(modules):
     return None
 
 
+def library_of(header):
+    for prefixes, wrapper in WRAPPED:
+        if header.startswith(prefixes):
+            return wrapper
+    return None
+
+
+def leaking_headers(root, folder):
+    """Headers of `folder` that reach a wrapped library's header, with the first such header found."""
+    includes = {}
+    for header in folder.glob("*.h"):
+        includes[header.relative_to(root / "src").as_posix()] = INCLUDE.findall(header.read_text(encoding="utf-8"))
+    leaks = {}
+
+    def reach(name, seen):
+        if name in leaks:
+            return leaks[name]
+        for kind, included in includes.get(name, []):
+            if kind == "<" and library_of(included):
+                return included
+            if kind == '"' and included in includes and included not in seen:
+                found = reach(included, seen | {included})
+                if found:
+                    return found
+        return None
+
+    for name in includes:
+        leaks[name] = reach(name, {name})
+    return {name: library for name, library in leaks.items() if library}
+
+
 def check(modules, src):
     problems = []
     cycle = find_cycle(modules)
@@ -82,6 +118,13 @@ def check(modules, src):
                 problems.append(f"{name} is platform code but depends on the game module {dep}")
 
     root = src.parent
+    wrappers = {wrapper for _, wrapper in WRAPPED}
+    leaks = {}
+    for name, module in sorted(modules.items()):
+        if module["folder"] in wrappers:
+            leaks.update(leaking_headers(root, root / module["folder"]))
+            for library in module["public"]:
+                problems.append(f"{name} links {library} PUBLIC, but a wrapped library stays private to its module")
     for name, module in sorted(modules.items()):
         folder = root / module["folder"]
         allowed = {name, *module["deps"]}
@@ -94,6 +137,9 @@ def check(modules, src):
                     owner = by_folder.get("src/" + header.rsplit("/", 1)[0]) if "/" in header else None
                     if owner is not None and owner not in allowed:
                         problems.append(f"{where} includes {header}, but {name} does not depend on {owner}")
+                    if owner is not None and owner != name and header in leaks:
+                        problems.append(f"{where} includes {header}, which shows <{leaks[header]}> outside "
+                                        f"{modules[owner]['folder']}")
                     continue
                 for prefixes, wrapper in WRAPPED:
                     if header.startswith(prefixes) and module["folder"] != wrapper:
@@ -110,6 +156,10 @@ def self_test():
             "src/platform/render/mesh.h": '#include "platform/engine/world.h"\n',
             "src/level/plan.h": '#include "platform/render/mesh.h"\n#include "ui/hud.h"\n',
             "src/ui/hud.h": '#include "level/plan.h"\n',
+            "src/platform/audio/output.h": '#include "platform/audio/device.h"\n',
+            "src/platform/audio/device.h": '#include <AL/al.h>\n',
+            "src/platform/audio/mixer.h": '#include "platform/audio/device.h"\n',
+            "src/level/music.cpp": '#include "platform/audio/output.h"\n',
         }
         for path, text in files.items():
             (root / path).parent.mkdir(parents=True, exist_ok=True)
@@ -118,14 +168,17 @@ def self_test():
         graph.write_text("hm_ads src/ads\n"
                          "hm_engine src/platform/engine\n"
                          "hm_render src/platform/render hm_engine hm_ads\n"
-                         "hm_level src/level hm_render hm_game_ui\n"
+                         "hm_audio src/platform/audio +PkgConfig::OPENAL\n"
+                         "hm_level src/level hm_render hm_game_ui hm_audio\n"
                          "hm_game_ui src/ui hm_level\n")
         found = check(read_graph(graph), root / "src")
     expected = [
         "the modules form a cycle: hm_game_ui -> hm_level -> hm_game_ui",
         "hm_render is platform code but depends on the game module hm_ads",
+        "hm_audio links PkgConfig::OPENAL PUBLIC, but a wrapped library stays private to its module",
         "src/platform/engine/world.h includes <SDL.h>, which only src/platform/desktop may include",
         "src/platform/engine/world.h includes level/plan.h, but hm_engine does not depend on hm_level",
+        "src/level/music.cpp includes platform/audio/output.h, which shows <AL/al.h> outside src/platform/audio",
     ]
     if found != expected:
         print("module_graph self-test: expected\n  " + "\n  ".join(expected) + "\nfound\n  " + "\n  ".join(found))

@@ -1,13 +1,25 @@
 #include "platform/audio/openal_output.h"
 
+#include <AL/al.h>
+#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/engine/log.h"
 
 namespace hm::audio {
+
+struct OpenAlOutput::Device {
+  ALCdevice* device;
+  ALCcontext* context;
+};
+
 namespace {
+
+// The header keeps OpenAL's object names as std::uint32_t.
+static_assert(std::is_same_v<ALuint, std::uint32_t>);
 
 // A voice id holds the pool slot in its low bits and the slot's generation above them.
 constexpr std::uint32_t kSlotBits = 6;
@@ -23,6 +35,24 @@ bool is_sounding(ALuint source) {
   return state == AL_PLAYING || state == AL_PAUSED;
 }
 
+void apply(ALuint source, const VoiceSettings& settings) {
+  alSourcef(source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
+  alSourcef(source, AL_PITCH, std::clamp(settings.pitch, 0.01f, 10.0f));
+  alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  if (settings.spatial_blend >= 0.5f) {
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+    alSource3f(source, AL_POSITION, settings.position.x, settings.position.y, -settings.position.z);
+    const float min_distance = std::max(settings.min_distance, 0.0f);
+    alSourcef(source, AL_REFERENCE_DISTANCE, min_distance);
+    alSourcef(source, AL_MAX_DISTANCE, std::max(settings.max_distance, min_distance));
+    alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
+  } else {
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open_default() {
@@ -34,7 +64,8 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open_default() {
     alcCloseDevice(device);
     return nullptr;
   }
-  return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(device, context, false));
+  return std::unique_ptr<OpenAlOutput>(
+      new OpenAlOutput(std::make_unique<Device>(Device{device, context}), false));
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open_loopback(int sample_rate) {
@@ -57,11 +88,12 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open_loopback(int sample_rate) {
     alcCloseDevice(device);
     return nullptr;
   }
-  return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(device, context, true));
+  return std::unique_ptr<OpenAlOutput>(
+      new OpenAlOutput(std::make_unique<Device>(Device{device, context}), true));
 }
 
-OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context, bool loopback)
-    : device_(device), context_(context), loopback_(loopback) {
+OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> device, bool loopback)
+    : device_(std::move(device)), loopback_(loopback) {
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   for (Voice& voice : voices_) alGenSources(1, &voice.source);
 }
@@ -73,11 +105,11 @@ OpenAlOutput::~OpenAlOutput() {
   }
   for (auto& [serial, buffer] : buffers_) alDeleteBuffers(1, &buffer);
   alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
+  alcDestroyContext(device_->context);
+  alcCloseDevice(device_->device);
 }
 
-ALuint OpenAlOutput::buffer_for(const AudioClip& clip) {
+std::uint32_t OpenAlOutput::buffer_for(const AudioClip& clip) {
   if (const auto it = buffers_.find(clip.serial()); it != buffers_.end()) return it->second;
   ALuint buffer = 0;
   alGetError();
@@ -98,24 +130,6 @@ OpenAlOutput::Voice* OpenAlOutput::find(VoiceId id) {
   const std::size_t slot = id & ((1u << kSlotBits) - 1u);
   if (id == 0 || slot >= voices_.size() || voices_[slot].generation != (id >> kSlotBits)) return nullptr;
   return &voices_[slot];
-}
-
-void OpenAlOutput::apply(ALuint source, const VoiceSettings& settings) {
-  alSourcef(source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
-  alSourcef(source, AL_PITCH, std::clamp(settings.pitch, 0.01f, 10.0f));
-  alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
-  if (settings.spatial_blend >= 0.5f) {
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
-    alSource3f(source, AL_POSITION, settings.position.x, settings.position.y, -settings.position.z);
-    const float min_distance = std::max(settings.min_distance, 0.0f);
-    alSourcef(source, AL_REFERENCE_DISTANCE, min_distance);
-    alSourcef(source, AL_MAX_DISTANCE, std::max(settings.max_distance, min_distance));
-    alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
-  } else {
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
-  }
 }
 
 VoiceId OpenAlOutput::start(const AudioClip& clip, const VoiceSettings& settings, float offset_seconds) {
@@ -157,9 +171,9 @@ void OpenAlOutput::set_listener(engine::Vec3 position, engine::Quat rotation) {
 bool OpenAlOutput::render(std::span<std::int16_t> out) {
   if (!loopback_) return false;
   const auto render_samples =
-      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_->device, "alcRenderSamplesSOFT"));
   if (render_samples == nullptr) return false;
-  render_samples(device_, out.data(), static_cast<ALCsizei>(out.size() / 2));
+  render_samples(device_->device, out.data(), static_cast<ALCsizei>(out.size() / 2));
   return true;
 }
 

@@ -5,9 +5,6 @@
 // (-Z forward) here. OpenAL has no partial spatial blend: a voice below 0.5 plays flat, one at 0.5
 // or above is positioned.
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -41,21 +38,22 @@ class OpenAlOutput : public AudioOutput {
   std::size_t voices_playing() const;  // voices OpenAL is still playing
 
  private:
+  // OpenAL's device and context; its types stay in the source, so the library stays private to
+  // the audio module.
+  struct Device;
   struct Voice {
-    ALuint source = 0;
+    std::uint32_t source = 0;  // an OpenAL source name
     std::uint32_t generation = 1;
   };
 
-  OpenAlOutput(ALCdevice* device, ALCcontext* context, bool loopback);
-  ALuint buffer_for(const AudioClip& clip);
+  OpenAlOutput(std::unique_ptr<Device> device, bool loopback);
+  std::uint32_t buffer_for(const AudioClip& clip);
   Voice* find(VoiceId id);
-  static void apply(ALuint source, const VoiceSettings& settings);
 
-  ALCdevice* device_;
-  ALCcontext* context_;
+  std::unique_ptr<Device> device_;
   bool loopback_;
   std::array<Voice, kVoiceCount> voices_{};
-  std::unordered_map<std::uint64_t, ALuint> buffers_;  // by clip serial
+  std::unordered_map<std::uint64_t, std::uint32_t> buffers_;  // OpenAL buffer names by clip serial
 };
 
 }  // namespace hm::audio

@@ -1,5 +1,6 @@
 #include "platform/desktop/sdl_window.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -7,6 +8,11 @@
 #include <string_view>
 
 namespace hm::desktop {
+
+struct SdlWindow::Native {
+  SDL_Window* window;
+  SDL_GLContext context;
+};
 
 std::shared_ptr<SdlWindow> SdlWindow::open(const std::string_view title, const int width, const int height,
                                            std::string& error) {
@@ -58,13 +64,13 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const std::string_view title, const i
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
-  return std::shared_ptr<SdlWindow>(new SdlWindow(window, context));
+  return std::shared_ptr<SdlWindow>(new SdlWindow(std::make_unique<Native>(Native{window, context})));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context)
-    : window_(window), context_(context), applied_requests_(app::Screen::resolution_request_count()) {
+SdlWindow::SdlWindow(std::unique_ptr<Native> native)
+    : native_(std::move(native)), applied_requests_(app::Screen::resolution_request_count()) {
   SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop) == 0) {
+  if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(native_->window), 0), &desktop) == 0) {
     app::Screen::report_display({desktop.w, desktop.h, desktop.refresh_rate});
   }
   const app::Resolution drawable = drawable_size();
@@ -81,47 +87,55 @@ void SdlWindow::sync_screen() {
   app::Screen::report_size(drawable.width, drawable.height, fullscreen());
 }
 
+void SdlWindow::swap() const {
+  SDL_GL_SwapWindow(native_->window);
+}
+
+bool SdlWindow::close_requested() {
+  return SDL_QuitRequested();
+}
+
 SdlWindow::~SdlWindow() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  SDL_GL_DeleteContext(native_->context);
+  SDL_DestroyWindow(native_->window);
   SDL_Quit();
 }
 
 app::Resolution SdlWindow::drawable_size() const {
   int width = 0;
   int height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
+  SDL_GL_GetDrawableSize(native_->window, &width, &height);
   return {width, height, 0};
 }
 
 app::Resolution SdlWindow::window_size() const {
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
+  SDL_GetWindowSize(native_->window, &width, &height);
   return {width, height, 0};
 }
 
 bool SdlWindow::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  return (SDL_GetWindowFlags(native_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlWindow::apply_resolution(const int width, const int height, const bool fullscreen,
                                  const int refresh_rate_hz) {
   if (!fullscreen) {
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowFullscreen(native_->window, 0);
+    SDL_SetWindowSize(native_->window, width, height);
     return;
   }
   SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, refresh_rate_hz, nullptr};
   SDL_DisplayMode closest;
-  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  const int display = std::max(SDL_GetWindowDisplayIndex(native_->window), 0);
   if (SDL_GetClosestDisplayMode(display, &wanted, &closest) != nullptr &&
-      SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) {
+      SDL_SetWindowDisplayMode(native_->window, &closest) == 0 &&
+      SDL_SetWindowFullscreen(native_->window, SDL_WINDOW_FULLSCREEN) == 0) {
     return;
   }
   // No such mode: fill the desktop instead and draw at the desktop's size.
-  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(native_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 render::Image SdlWindow::read_back_buffer() const {

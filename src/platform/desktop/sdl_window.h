@@ -2,8 +2,6 @@
 // The game's window and its OpenGL 3.3 core context, on SDL2. Shared by everything that draws into
 // it, so the context outlives the last GL object (the renderer, Dear ImGui) released into it.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,10 +24,6 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
 
-  SDL_Window* handle() const { return window_; }
-  SDL_GLContext context() const { return context_; }
-  std::uint32_t window_id() const { return SDL_GetWindowID(window_); }
-
   // The size drawn into, pixels (may differ from the window's size on high-density screens).
   app::Resolution drawable_size() const;
   // The window's size in its own coordinates (those of mouse events).
@@ -41,18 +35,19 @@ class SdlWindow {
   // the last call, then reports the size drawn into back to app::Screen.
   void sync_screen();
 
-  void swap() const { SDL_GL_SwapWindow(window_); }
+  void swap() const;
   // Whether the player asked to close the window (the close button, or the system's quit), for loops
   // that do not read the devices themselves.
-  static bool close_requested() { return SDL_QuitRequested(); }
+  static bool close_requested();
   // The back buffer as drawn so far this frame, top row first.
   render::Image read_back_buffer() const;
 
  private:
-  SdlWindow(SDL_Window* window, SDL_GLContext context);
+  // SDL's window and GL context; SDL's types stay in the source, so SDL stays private to this module.
+  struct Native;
+  explicit SdlWindow(std::unique_ptr<Native> native);
 
-  SDL_Window* window_;
-  SDL_GLContext context_;
+  std::unique_ptr<Native> native_;
   std::uint32_t applied_requests_ = 0;  // app::Screen's request count when last applied
 };
 
