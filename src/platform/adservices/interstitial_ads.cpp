@@ -2,7 +2,6 @@
 
 #include "platform/adservices/ad_services_system.h"
 #include "platform/adservices/retire_duplicate.h"
-#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 
 namespace hm::adservices {
@@ -42,10 +41,6 @@ void InterstitialAds::show() {
 InterstitialService* InterstitialAds::service() {
   AdServicesSystem* system = AdServicesSystem::current();
   return system != nullptr ? &system->interstitial() : nullptr;
-}
-
-void register_interstitial_ads(engine::Registry& registry) {
-  registry.component<InterstitialAds>("InterstitialAds");
 }
 
 }  // namespace hm::adservices

@@ -6,10 +6,6 @@
 
 #include "platform/engine/component.h"
 
-namespace hm::engine {
-class Registry;
-}
-
 namespace hm::adservices {
 
 class InterstitialService;
@@ -30,7 +26,5 @@ class InterstitialAds : public engine::Component {
 
   bool kept_ = false;  // this is the run's instance
 };
-
-void register_interstitial_ads(engine::Registry& registry);
 
 }  // namespace hm::adservices
