@@ -45,7 +45,7 @@ class ImpactEffectsTest : public ::testing::Test {
     effects_->blood = effect_source(looks, "Blood");
     effects_->sparks = effect_source(looks, "Sparks");
     effects_->dust = effect_source(looks, "Dust");
-    effects_->hardSounds = {wall_};
+    effects_->hard_sounds = {wall_};
     effects_->copies = 2;
     holder.set_active(true);
     world_.step(kFrame);

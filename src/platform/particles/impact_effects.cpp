@@ -85,10 +85,10 @@ void ImpactEffects::play(const Vec3 point, const Vec3 normal, const Surface surf
   }
   spray(sparks_, at, turn);
   spray(dust_, at, turn);
-  if (!hardSounds.empty()) {
-    const auto last = static_cast<float>(hardSounds.size()) - 0.001f;
+  if (!hard_sounds.empty()) {
+    const auto last = static_cast<float>(hard_sounds.size()) - 0.001f;
     const auto pick = static_cast<std::size_t>(sound_random_.range(0.0f, last));
-    sound_at(at, &hardSounds[std::min(pick, hardSounds.size() - 1)]);
+    sound_at(at, &hard_sounds[std::min(pick, hard_sounds.size() - 1)]);
   }
 }
 

@@ -24,17 +24,17 @@ class ImpactEffects : public engine::Component {
 
   // Objects with a ParticleSystem (playOnAwake off) the copies are made from; the effect sprays along
   // the object's forward, which is turned to the surface's normal. Any of them may be empty.
-  engine::ObjectHandle blood;                // flesh
-  engine::ObjectHandle sparks;               // hard surfaces
-  engine::ObjectHandle dust;                 // hard surfaces, with the sparks
-  std::vector<audio::ClipAsset> hardSounds;  // a hit on a hard surface plays one of them
-  int copies = 4;                            // of each effect and of the speakers; kept within 1..kMaxCopies
-  float volume = 0.8f;                       // of the hit sounds, 0..1
+  engine::ObjectHandle blood;                 // flesh
+  engine::ObjectHandle sparks;                // hard surfaces
+  engine::ObjectHandle dust;                  // hard surfaces, with the sparks
+  std::vector<audio::ClipAsset> hard_sounds;  // a hit on a hard surface plays one of them
+  int copies = 4;                             // of each effect and of the speakers; kept within 1..kMaxCopies
+  float volume = 0.8f;                        // of the hit sounds, 0..1
 
   void awake() override;
 
   // The effects of a hit on `surface` at `point` (world units) on a surface facing `normal`, with
-  // `sound` for flesh (the body's own choice; null: silent) or one of `hardSounds`. Nothing when the
+  // `sound` for flesh (the body's own choice; null: silent) or one of `hard_sounds`. Nothing when the
   // scene has no ImpactEffects.
   static void play_at(engine::Vec3 point, engine::Vec3 normal, Surface surface,
                       const audio::ClipAsset* sound);

@@ -36,7 +36,7 @@ void register_particles_types(engine::Registry& registry) {
       .field("blood", &ImpactEffects::blood)
       .field("sparks", &ImpactEffects::sparks)
       .field("dust", &ImpactEffects::dust)
-      .field("hardSounds", &ImpactEffects::hardSounds)
+      .field("hardSounds", &ImpactEffects::hard_sounds)
       .field("copies", &ImpactEffects::copies)
       .field("volume", &ImpactEffects::volume);
 }

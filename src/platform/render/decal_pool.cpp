@@ -19,7 +19,7 @@ constexpr float kLift = 0.004f;
 void DecalPool::awake() {
   decals_.reserve(limit());
   for (std::size_t i = 0; i < marks.size(); ++i) {
-    add(marks[i], i < markNormals.size() ? markNormals[i] : -Vec3::forward());
+    add(marks[i], i < mark_normals.size() ? mark_normals[i] : -Vec3::forward());
   }
 }
 

@@ -22,7 +22,7 @@ class DecalPool : public engine::Component {
   // Marks the scene starts with (a dressed set): positions in world units, and the normal of the
   // surface under each; a mark without a normal faces -Z (towards a camera looking along +Z).
   std::vector<engine::Vec3> marks;
-  std::vector<engine::Vec3> markNormals;
+  std::vector<engine::Vec3> mark_normals;
 
   void awake() override;
 

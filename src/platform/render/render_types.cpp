@@ -45,7 +45,7 @@ void register_render_types(engine::Registry& registry) {
       .field("capacity", &DecalPool::capacity)
       .field("size", &DecalPool::size)
       .field("marks", &DecalPool::marks)
-      .field("markNormals", &DecalPool::markNormals);
+      .field("markNormals", &DecalPool::mark_normals);
 }
 
 }  // namespace hm::render
