@@ -127,7 +127,7 @@ void BM_BlastAmongCratesFrame(benchmark::State& state) {
   auto arena = make_arena();
   engine::World& world = arena->world;
   std::string why;
-  const GameObject* blast = engine::TemplateLibrary::of(world).load("levels/combat/explosion.json", why);
+  const GameObject* blast = engine::TemplateLibrary::current().load("levels/combat/explosion.json", why);
   if (blast == nullptr) {
     state.SkipWithError(("levels/combat/explosion.json did not load: " + why).c_str());
     return;
