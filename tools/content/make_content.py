@@ -162,14 +162,6 @@ def level_file(plan):
     for i, (x, z) in enumerate(plan["zombies"]):
         out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template=zombie_kind(n, i),
                        position=[x, 0, z], rotation=[0, 180, 0]))
-    if plan["zombies"] and plan["end"] == "kill":
-        # A marker over the start turns to the first of the dead, so the player knows where to look.
-        # It lies on the ground a few steps ahead, under the line of sight rather than in it.
-        sx, sz, _ = plan["start"]
-        out.append(obj("pointer", name="EnemyPointer", parent=root, position=[sx, 0.15, sz + 4],
-                       components=[comp("OffScreenEnemyPointer", targetEnemy=ref("zombie0"))]))
-        out.append(block("pointerLook", "pointer", [0, 0, 0.3], [0.12, 0.12, 0.8], "barrel", name="Arrow",
-                         collider=False))
     for i, (number, x, z) in enumerate(plan["weapons"]):
         y = ground_y(x, z, props)
         out.append(obj(f"weapon{i}", name=f"Weapon{number}", parent=root, tag="Usable", position=[x, y + 0.15, z],
