@@ -1,6 +1,8 @@
 // Every level of every chapter scene can be played to its end: on the level's own navigation mesh a
 // path leads from the start point to each enemy, each pickup and each trigger of the level (final
-// points, mission, chat and coin triggers, waypoints, tutorial zones).
+// points, mission, chat and coin triggers, waypoints, tutorial zones), and ends where the goal is met:
+// an enemy stands on the mesh there (not in the ground under it), and a trigger reaches down or up to
+// the body of a player standing there.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/AIGroup.h"
 #include "level/CollidePlayerUnderScene.h"
 #include "level/LevelController.h"
 #include "main/game_setup.h"
@@ -20,7 +23,10 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/navigation/nav_path.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/prefs/preference_store.h"
 #include "progress/player_pref_level_controllers.h"
 
@@ -40,11 +46,22 @@ constexpr Chapter kChapters[] = {
 // The player uses things from 2.5 units away and walks into triggers; an enemy walks to the player.
 constexpr float kReach = 2.5f;
 const Vec3 kSearch{2.5f, 4.0f, 2.5f};
+constexpr float kPlayerHeight = 2.0f;
+constexpr float kStandingGap = 0.5f;  // between an enemy's feet and the mesh under them (cell heights)
+constexpr float kSkyCheck = 20.0f;    // how far above a spawn point nothing may stand
 
 struct Goal {
   std::string name;
   Vec3 position;
+  bool enemy;
+  float half_height;  // of a trigger's volume
 };
+
+float half_height_of(const physics::Collider* collider) {
+  if (const auto* box = dynamic_cast<const physics::BoxCollider*>(collider)) return box->size.y / 2.0f;
+  if (const auto* sphere = dynamic_cast<const physics::SphereCollider*>(collider)) return sphere->radius;
+  return 0.0f;
+}
 
 void collect_goals(const engine::GameObject& object, std::vector<Goal>& goals) {
   const bool enemy = object.get_component<fps::NpcBrain>() != nullptr;
@@ -53,7 +70,7 @@ void collect_goals(const engine::GameObject& object, std::vector<Goal>& goals) {
   const bool catcher = object.get_component<game::CollidePlayerUnderScene>() != nullptr;
   const bool trigger = collider != nullptr && collider->is_trigger && !catcher;
   if (enemy || trigger || object.tag() == "Usable") {
-    goals.push_back({object.name(), object.transform().position()});
+    goals.push_back({object.name(), object.transform().position(), enemy, half_height_of(collider)});
   }
   if (enemy) return;  // its body parts go where it goes
   for (std::size_t i = 0; i < object.transform().child_count(); ++i) {
@@ -112,6 +129,25 @@ TEST_F(LevelReachability, EveryGoalOfEveryLevelHasAPathFromTheStart) {
         const Vec3 end = path.corners[path.corner_count - 1];
         EXPECT_FALSE(path.partial) << goal.name << " is out of reach";
         EXPECT_LE(flat_distance(end, goal.position), kReach) << goal.name << " is out of reach";
+        if (goal.enemy) {
+          EXPECT_NEAR(end.y, goal.position.y, kStandingGap) << goal.name << " does not stand on the mesh";
+        } else if (goal.half_height > 0.0f) {
+          EXPECT_LT(end.y, goal.position.y + goal.half_height) << goal.name << " lies under the ground";
+          EXPECT_GT(end.y + kPlayerHeight, goal.position.y - goal.half_height)
+              << goal.name << " is out of reach overhead";
+        }
+      }
+
+      // A group's dead spawn where the mesh is: under open sky, not inside the rock of raised ground.
+      for (const game::AIGroup* group : world.find_all_of_type<game::AIGroup>()) {
+        for (const Vec3 spawn : group->m_SpawnPoints) {
+          physics::RaycastHit hit;
+          const Vec3 above{spawn.x, spawn.y + kSkyCheck, spawn.z};
+          const bool covered = physics::Physics::raycast(above, {0.0f, -1.0f, 0.0f}, hit, kSkyCheck) &&
+                               hit.distance < kSkyCheck - kStandingGap;
+          EXPECT_FALSE(covered) << group->game_object().name() << " spawns under a surface at (" << spawn.x
+                                << ", " << spawn.y << ", " << spawn.z << ")";
+        }
       }
       world.shutdown();
       prefs::PreferenceStore::set_current(nullptr);

@@ -45,10 +45,12 @@ def button(object_id, parent, label, anchor, position, size, clicks, color=(0.16
 
 
 def panel(object_id, parent, title, color=(0, 0, 0, 0.75), active=False):
+    # The title stays clear of the shop button at the right edge, which is drawn over the panels,
+    # on a 4:3 screen too.
     return [
         obj(object_id, parent=parent, active=active, components=[stretch(), image(color)]),
         obj(f"{object_id}Title", name="Title", parent=object_id,
-            components=[rect((0.5, 0.5), (0.5, 0.5), (900, 80), (0, 160)), text(title, 46)]),
+            components=[rect((0.5, 0.5), (0.5, 0.5), (760, 80), (0, 160)), text(title, 46)]),
     ]
 
 
@@ -95,16 +97,22 @@ def hud_objects(chapter_scene):
     ]
     out += button("pauseButton", "canvas", "II", (1, 1), (-40, -166), (56, 56), [ui("Pause")],
                   color=(0.1, 0.1, 0.1, 0.7))
-    # The tutorial's close sign: the HUD hides it from level 1 on.
-    out += button("crossSign", "canvas", "X", (1, 1), (-104, -166), (56, 56), [gp("Cross")],
-                  color=(0.6, 0.15, 0.1, 0.85))
+    # The aiming tutorial's pop-up, which holds the game still until its close sign is pressed. The
+    # sign closes the pop-up, so it stands on it and shows with it; the HUD hides it from level 1 on.
     out += [
         obj("tutorialText", name="TutorialText", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (900, 120), (0, -160)),
             image((0, 0, 0, 0.6)),
         ]),
         obj("tutorialLabel", name="Label", parent="tutorialText", components=[
-            stretch(), text("Aim with the right mouse button, fire with the left. Press X to go on.", 26)]),
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], pivot=[0, 0.5], size_delta=[-120, -16],
+                 anchored_position=[20, 0]),
+            text("Aim with the right mouse button, fire with the left. Click X to go on.", 26)]),
+    ]
+    out += button("crossSign", "tutorialText", "X", (1, 0.5), (-50, 0), (56, 56), [gp("Cross")],
+                  color=(0.6, 0.15, 0.1, 0.85))
+    out[-2]["name"] = "CloseTutorial"
+    out += [
         obj("aimImage", name="AimHint", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (120, 120)), image((1, 1, 1, 0.25), False)]),
     ]
@@ -118,16 +126,20 @@ def hud_objects(chapter_scene):
             rect((0.5, 1), (0.5, 1), (200, 28), (0, -116)), text("", 22, (0.6, 1, 0.7, 1)),
             comp("DistanceIdentifier", DestinationPoint=False)]),
     ]
-    # The tutorial's hints (level 0): the trainer's, the swipe hints and their text.
+    # The tutorial's hints (level 0): the trainer's, the swipe hints and their text. Nothing else
+    # hides the trainer's hint and the swipe text once shown, so they go by themselves after a while;
+    # the trainer's stays narrow enough to clear the swipe text on a 4:3 screen.
     out += [
         obj("trainerHint", name="TrainerHint", parent="canvas", active=False, components=[
-            rect((0, 1), (0, 1), (420, 64), (24, -208)), image((0.1, 0.3, 0.6, 0.7), False)]),
+            rect((0, 1), (0, 1), (300, 64), (24, -208)), image((0.1, 0.3, 0.6, 0.7), False),
+            comp("DisableUiAfterSomeTIme", timeToArrive=12)]),
         obj("trainerHintText", name="Text", parent="trainerHint", components=[
             stretch(), text("II pauses the game. Your items are listed above.", 20)]),
         obj("swipeText", name="SwipeText", parent="canvas", active=False, components=[
-            rect((0.5, 0.5), (0.5, 0.5), (600, 56), (0, 120)), image((0, 0, 0, 0.5), False)]),
+            rect((0.5, 0.5), (0.5, 0.5), (440, 60), (0, 120)), image((0, 0, 0, 0.5), False),
+            comp("DisableUiAfterSomeTIme", timeToArrive=8)]),
         obj("swipeTextLabel", name="Text", parent="swipeText", components=[
-            stretch(), text("A zombie! Look around with the mouse to find it.", 24)]),
+            stretch(), text("A zombie! Look around with the mouse to find it.", 22)]),
         obj("swipeRight", name="SwipeRight", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (240, 50), (220, 40)), text("turn right  >>", 30, (1, 0.9, 0.4, 1))]),
         obj("swipeLeft", name="SwipeLeft", parent="canvas", active=False, components=[
@@ -174,15 +186,12 @@ def hud_objects(chapter_scene):
         out.append(obj(f"weaponImage{number}Label", name="Label", parent=f"weaponImage{number}",
                        components=[stretch(), text(name.replace("_", " "), 34)]))
     # Panels.
-    out += panel("ratePanel", "canvas", "Enjoying Hollowmarch? Rate us!")
-    out += button("rateYes", "ratePanel", "RATE", (0.5, 0.5), (-130, 0), (220, 70), [gp("RateUs")])
-    out += button("rateLater", "ratePanel", "LATER", (0.5, 0.5), (130, 0), (220, 70), [gp("Later")],
-                  color=(0.35, 0.35, 0.35, 0.95))
     out += panel("pausePanel", "canvas", "PAUSED")
     out += button("resume", "pausePanel", "RESUME", (0.5, 0.5), (0, 40), (300, 70), [ui("Resume")])
     out += button("restart", "pausePanel", "RESTART", (0.5, 0.5), (0, -50), (300, 70), [ui("Restart")])
     out += button("home", "pausePanel", "MAIN MENU", (0.5, 0.5), (0, -140), (300, 70),
                   [ui("Home", "MainMenu")], color=(0.45, 0.2, 0.15, 0.95))
+    out += rate_card()
     out += panel("levelFailed", "canvas", "YOU DIED", color=(0.25, 0, 0, 0.78))
     out += button("failedRestart", "levelFailed", "TRY AGAIN", (0.5, 0.5), (0, 20), (300, 70),
                   [binding("player", "PlayerVitals", "RestartMap")])
@@ -211,6 +220,26 @@ def hud_objects(chapter_scene):
             Pausepanel=ref("pausePanel"), chatCloseButton=ref("chatClose"), weaponPickedPanel=ref("weaponPicked"),
             weaponImages=[ref(f"weaponImage{n}", "Image") for n in range(len(WEAPON_NAMES))])]),
     ]
+    return out
+
+
+def rate_card():
+    """The rate prompt the level start shows from level 5 until the player rates. The game goes on
+    behind it, so it is a card at the left edge that leaves the level in view, not a dimmer over it.
+    It lies over the pause panel, so a player who pauses to free the pointer can still answer it.
+    RATE also puts the card away: the store page has opened, asking again at once would nag."""
+    gp = lambda op: binding("hud", "GamePlayHud", op)
+    out = [
+        obj("ratePanel", name="RatePanel", parent="canvas", active=False, components=[
+            rect((0, 0.5), (0, 0.5), (380, 150), (24, 0)), image((0.04, 0.07, 0.05, 0.88))]),
+        obj("rateTitle", name="Title", parent="ratePanel", components=[
+            rect((0.5, 1), (0.5, 1), (360, 40), (0, -10)), text("Enjoying Hollowmarch?", 28)]),
+        obj("rateLine", name="Line", parent="ratePanel", components=[
+            rect((0.5, 1), (0.5, 1), (360, 28), (0, -50)), text("Rate us in the store.", 20, (0.85, 0.9, 0.8, 1))]),
+    ]
+    out += button("rateYes", "ratePanel", "RATE", (0.5, 0), (-92, 38), (164, 52), [gp("RateUs"), gp("Later")])
+    out += button("rateLater", "ratePanel", "LATER", (0.5, 0), (92, 38), (164, 52), [gp("Later")],
+                  color=(0.35, 0.35, 0.35, 0.95))
     return out
 
 

@@ -3,6 +3,7 @@
 
   scenes/MainMenu.json                                                      the main menu (menu.py)
   scenes/GamePlay.json, Gameplay_2.json, Gameplay_3.json, Gameplay_4.json   the chapter scenes
+  scenes/FxDemo.json, AdsDemo.json                                          the effects and ads demonstrations (demo.py)
   levels/level_NN.json                                                      what stands in level NN
   levels/places/NAME.json                                                   the chapter environments
   levels/pickups/NAME.json                                                  pickups the spawners clone
@@ -19,6 +20,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import combat  # noqa: E402
+import demo  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
 import levels as level_table  # noqa: E402
@@ -99,9 +101,9 @@ def pickup_file(name):
 
 # --- Levels ----------------------------------------------------------------------------------------
 
-def ground_y(x, z, props):
-    """Height of the top of whatever a point stands on (props are boxes on the ground)."""
-    top = 0.0
+def ground_y(x, z, props, place):
+    """Height of the top of whatever a point stands on: the place's ground, or a story prop on it."""
+    top = place.height_at(x, z)
     for _, (px, pz), (w, h, d), _ in props:
         if abs(x - px) <= w / 2 and abs(z - pz) <= d / 2:
             top = max(top, h)
@@ -132,6 +134,9 @@ def check_clearance(plan, place):
             gap = max(abs(x - px) - hw, abs(z - pz) - hd)
             if gap < CLEARANCE:
                 problems.append(f"level {plan['n']}: {label} at ({x}, {z}) is {max(gap, 0):.1f} m from {piece}")
+    for pid, (x, z), _, _ in plan["props"]:
+        if place.height_at(x, z):  # a prop is built up from the level's ground
+            problems.append(f"level {plan['n']}: story prop {pid} at ({x}, {z}) stands on raised ground")
     return problems
 
 
@@ -143,7 +148,7 @@ def level_file(plan):
     if problems:
         raise SystemExit("make_content: " + "\n".join(problems))
     props = plan["props"]
-    boxes = [world.ground_box()] + world.wall_boxes() + place.obstacles()
+    boxes = [world.ground_box()] + place.walkable() + world.wall_boxes() + place.obstacles()
     for _, (x, z), (w, h, d), _ in props:
         boxes.append({"center": [x, h / 2, z], "size": [w, h, d], "obstacle": True})
     boxes += combat.obstacles(plan)
@@ -159,23 +164,25 @@ def level_file(plan):
         out += place.objects("place", parent=root)
     for i, (pid, (x, z), size, mat) in enumerate(props):
         out += world.level_prop(f"prop{i}", root, pid, x, z, list(size), mat)
+    # What a level places stands on the place's ground, raised where the place rises.
+    lift = place.height_at
     for i, (x, z) in enumerate(plan["zombies"]):
         out.append(obj(f"zombie{i}", name=f"Zombie{i}", parent=root, template=zombie_kind(n, i),
-                       position=[x, 0, z], rotation=[0, 180, 0]))
+                       position=[x, lift(x, z), z], rotation=[0, 180, 0]))
     for i, (number, x, z) in enumerate(plan["weapons"]):
-        y = ground_y(x, z, props)
+        y = ground_y(x, z, props, place)
         out.append(obj(f"weapon{i}", name=f"Weapon{number}", parent=root, tag="Usable", position=[x, y + 0.15, z],
                        components=[comp("BoxCollider", isTrigger=True, size=[0.8, 1.0, 0.8], center=[0, 0.4, 0]),
                                    comp("WeaponAssigner", weaponNumber=number, removeOnUse=True)]))
         out.append(block(f"weapon{i}Look", f"weapon{i}", [0, 0, 0], [0.15, 0.22, 0.6], "gun", name="Look",
                          collider=False))
     for i, (x, z, number) in enumerate(plan["gifts"]):
-        out += trigger_volume(f"gift{i}", root, [x, 1, z], [3, 2, 2], [comp("OnTriggerReaction", action=13, weaponNo=number)],
+        out += trigger_volume(f"gift{i}", root, [x, lift(x, z) + 1, z], [3, 2, 2], [comp("OnTriggerReaction", action=13, weaponNo=number)],
                               name=f"WeaponGift{number}")
         out.append(block(f"gift{i}Look", f"gift{i}", [0, -0.9, 0], [0.15, 0.22, 0.6], "gun", name="Look",
                          collider=False, extra=[comp("Rotateobject", speed=60)]))
     for i, (x, z) in enumerate(plan["mines"]):
-        out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, 0.05, z], components=[
+        out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, lift(x, z) + 0.05, z], components=[
             comp("SphereCollider", isTrigger=True, radius=0.8),
             comp("Mine", radius=4, damage=200, **combat.mine_fields())]))
         out.append(block(f"mine{i}Look", f"mine{i}", [0, 0, 0], [0.7, 0.1, 0.7], "mine", name="Look",
@@ -183,31 +190,31 @@ def level_file(plan):
     for i, (x, z, label) in enumerate(plan["items"]):
         # The task is counted first, then the item goes, so it cannot be counted twice.
         item = f"item{i}"
-        out += (trigger_volume(item, root, [x, 1, z], [1.6, 2, 1.6], [
+        out += (trigger_volume(item, root, [x, lift(x, z) + 1, z], [1.6, 2, 1.6], [
             comp("OnTriggerReaction", action=14),
             comp("OnTriggerReaction", action=5, target=ref(item))], name=f"{label}{i}"))
         out.append(block(f"{item}Look", item, [0, -0.3, 0], [0.3, 0.3, 0.3], "drink" if label == "FuelCan"
                          else "medkit" if label == "Medkit" else "ammo", name="Look", collider=False))
     for i, (x, z, amount) in enumerate(plan["coins"]):
         coin = f"coin{i}"
-        out.append(obj(coin, name=f"Coin{i}", parent=root, position=[x, 1, z], components=[
+        out.append(obj(coin, name=f"Coin{i}", parent=root, position=[x, lift(x, z) + 1, z], components=[
             comp("SphereCollider", isTrigger=True, radius=1.0),
             comp("OnTriggerReaction", action=12, coinsCount=amount, coinBarMesh=ref(f"{coin}Look")),
             comp("Rotateobject", speed=90)]))
         out.append(block(f"{coin}Look", coin, [0, 0, 0], [0.5, 0.5, 0.08], "coin", name="Look", collider=False))
     if plan["chat"]:
         x, z = plan["chat_at"]
-        out += (trigger_volume("chat", root, [x, 1.5, z], [4, 3, 4], [
+        out += (trigger_volume("chat", root, [x, lift(x, z) + 1.5, z], [4, 3, 4], [
             comp("OnTriggerReaction", action=11, chatToShow=plan["chat"], triggerRecoveryTime=1000000)],
             name="RadioChat"))
     if plan["final"]:
         x, z = plan["final"]
-        out += (trigger_volume("final", root, [x, 2, z], [4, 4, 4], [
+        out += (trigger_volume("final", root, [x, lift(x, z) + 2, z], [4, 4, 4], [
             comp("FinalPointAndOtherConditions", horseCondition=plan["horse"])],
             name="FinalPoint", tag="DestinationPoint"))
         out += world.marker("final", "goal", 2)
     for i, (x, z) in enumerate(plan["waypoints"]):
-        out += (trigger_volume(f"waypoint{i}", root, [x, 1.5, z], [3, 3, 3], [comp("arrowpoint")],
+        out += (trigger_volume(f"waypoint{i}", root, [x, lift(x, z) + 1.5, z], [3, 3, 3], [comp("arrowpoint")],
                                   name=f"Waypoint{i}"))
         out += world.marker(f"waypoint{i}", "marker", 1.5)
     out += combat.level_objects(plan, root)
@@ -258,7 +265,8 @@ def level_holder(plan, parent):
     x += shift[0] if shift else 0
     out = [obj(hid, name=f"Level_{n:02d}", parent=parent,
                components=[comp("LevelController", **controller_fields(plan, hid))]),
-           obj(f"{hid}_start", name="Start", parent=hid, position=[x, 0, z], rotation=[0, yaw, 0]),
+           obj(f"{hid}_start", name="Start", parent=hid, position=[x, world.place_of_level(n).height_at(*plan["start"][:2]), z],
+               rotation=[0, yaw, 0]),
            obj(f"{hid}_content", name="Content", parent=hid, position=shift,
                template=f"levels/level_{n:02d}.json")]
     if plan["cutscene"]:
@@ -278,13 +286,18 @@ def level_holder(plan, parent):
 
 
 def tutorial(hid, x, z):
-    """Level 0: the trainer zone at the start and the swipe tutorial with its frozen zombie."""
+    """Level 0: the trainer zone at the start, the swipe tutorial with its frozen zombie and the aiming
+    tutorial."""
     out = trigger_volume(f"{hid}_trainer", hid, [x, 1.5, z], [5, 3, 5],
                          [comp("Trainer", CanvasUnder=ref("trainerHint"))], name="TrainerZone")
     # Up the lane beyond a zombie's sight (18 m) from the start, so it comes for the player only
     # once they walk into the swipe tutorial, which holds it there.
     out.append(obj(f"{hid}_tutorialZombie", name="TutorialZombie", parent=hid, template=ZOMBIE_KINDS[0],
                    position=[x + 1, 0, z + 20], rotation=[0, 180, 0]))
+    # Across the lane before the fight: it shows the aiming pop-up and, a second on, holds the game
+    # until the player closes it.
+    out += trigger_volume(f"{hid}_aim", hid, [x, 1.5, z + 16], [20, 3, 1.5], [comp(
+        "animing", falsse=ref(f"{hid}_aim", "BoxCollider"))], name="AimingTutorial")
     out += trigger_volume(f"{hid}_swipe", hid, [x, 1.5, z + 7], [8, 3, 1.5], [comp(
         "zombiecontroller", zombie_ai=ref(f"{hid}_tutorialZombie", "NpcBrain"), LeftSwipe=ref("swipeLeft"),
         RigthSwipe=ref("swipeRight"), trackpad=ref("trackpad"), text=ref("swipeText"))], name="SwipeTutorial")
@@ -336,6 +349,8 @@ def files():
     main_menu = menu.menu_scene()
     main_menu["objects"] += effects.menu_objects()
     out["scenes/MainMenu.json"] = dump(main_menu)
+    out["scenes/FxDemo.json"] = dump(demo.fx_scene())
+    out["scenes/AdsDemo.json"] = dump(demo.ads_scene())
     out.update(sorted(shapes.TILED_BOXES.items()))
     return out
 

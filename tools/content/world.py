@@ -4,6 +4,7 @@ a sky, light and ambience. Every solid piece's footprint goes into each level's 
 obstacle; the dressing rules are in docs/content.md."""
 
 import json
+import math
 from pathlib import Path
 
 import shapes
@@ -12,6 +13,9 @@ from objects import block, comp, obj
 HALF = 50  # every place is 100 x 100 units around the origin
 WALL_HEIGHT = 6
 GROUND_PIECES = ("road_", "ground_", "sidewalk")
+NAV_LAYER = 1.5  # the thickest walkable box of a navigation mesh: less than an agent is tall (2 m)
+RAMP_NAV_STEP = 0.2  # the steps a ramp is for the navigation mesh (m): well under its 0.4 m climb
+RAMP_THICKNESS = 1.0
 PROPS = Path(__file__).resolve().parents[2] / "assets" / "templates" / "props"
 
 # Level flat colours that have a textured art-kit material, for the large surfaces of a place.
@@ -36,6 +40,23 @@ def textured_block(object_id, parent, center, size, mat, name=None, collider=Tru
     renderer["materials"] = [kit_material(mat)]
     if collider:
         value["components"][1] = comp("BoxCollider", size=list(size))
+    return value
+
+
+def ramp_slab(object_id, parent, x_range, z_range, rise, mat, name):
+    """A ramp as it is drawn and walked: a slab tilted about x, its top from the ground at the near end
+    to `rise` at the far end, a little longer so that it dips into the ground and into what it leads up to."""
+    (x0, x1), (z0, z1) = x_range, z_range
+    run = z1 - z0
+    angle = math.atan2(rise, run)
+    length = math.hypot(run, rise) + 0.4
+    # The middle of the top face, then half the thickness down along the slab's up direction.
+    top_mid = (z0 + run / 2, rise / 2)
+    cz = top_mid[0] + math.sin(angle) * RAMP_THICKNESS / 2
+    cy = top_mid[1] - math.cos(angle) * RAMP_THICKNESS / 2
+    size = [x1 - x0, RAMP_THICKNESS, round(length, 3)]
+    value = textured_block(object_id, parent, [(x0 + x1) / 2, round(cy, 3), round(cz, 3)], size, mat, name=name, tile=4.0)
+    value["transform"]["rotation"] = [round(-math.degrees(angle), 3), 0, 0]  # the far end up
     return value
 
 
@@ -67,12 +88,49 @@ class Place:
         self.scenery = []  # (id, center, size, material): textured boxes
         self.pieces = []   # (id, prop, (x, z), yaw, scale, solid): art-kit pieces
         self.blockers = []  # (id, center, size): navigation obstacles of pieces that are not boxes
+        self.terrain = []  # (id, center, size, material): raised ground, walked on like the ground
+        self.ramps = []    # (id, x range, z range, top, material): ground climbing along +z to `top`
         self.extras = []   # builders of objects that are not obstacles (lights, ambience)
 
     def add(self, object_id, center, size, mat):
         # Scenery stands square to the axes: navigation obstacles are axis-aligned boxes.
         self.scenery.append((object_id, center, size, mat))
         return self
+
+    def rise(self, object_id, x_range, z_range, top, mat):
+        """Raised ground from the ground up to `top` metres over the square x_range by z_range."""
+        (x0, x1), (z0, z1) = x_range, z_range
+        self.terrain.append((object_id, [(x0 + x1) / 2, top / 2, (z0 + z1) / 2], [x1 - x0, top, z1 - z0], mat))
+        return self
+
+    def ramp(self, object_id, x_range, z_range, top, mat):
+        """Ground that climbs evenly from the ground at the near end of z_range to `top` at its far end."""
+        self.ramps.append((object_id, x_range, z_range, top, mat))
+        return self
+
+    def height_at(self, x, z):
+        """Height of the ground at (x, z): what is placed there stands on it."""
+        top = 0
+        for _, (cx, cy, cz), (w, h, d), _ in self.terrain:
+            if abs(x - cx) <= w / 2 and abs(z - cz) <= d / 2:
+                top = max(top, cy + h / 2)
+        for _, (x0, x1), (z0, z1), rise, _ in self.ramps:
+            if x0 <= x <= x1 and z0 <= z <= z1:
+                top = max(top, rise * (z - z0) / (z1 - z0))
+        return round(top, 3)
+
+    def ramp_steps(self):
+        """A ramp for the navigation mesh, which is built of boxes square to the axes: steps of at most
+        RAMP_NAV_STEP metres, each as high as the ramp at its middle."""
+        out = []
+        for _, (x0, x1), (z0, z1), rise, _ in self.ramps:
+            count = math.ceil(rise / RAMP_NAV_STEP - 1e-9)
+            depth = (z1 - z0) / count
+            for n in range(count):
+                mid = z0 + (n + 0.5) * depth
+                out.append(([(x0 + x1) / 2, (x0, x1)], (mid - depth / 2, mid + depth / 2),
+                            rise * (mid - z0) / (z1 - z0)))
+        return out
 
     def kit(self, object_id, prop, at, yaw=0, scale=1.0, solid=True):
         """An art-kit piece standing at (x, z), turned by `yaw` (a multiple of 90 degrees)."""
@@ -103,7 +161,7 @@ class Place:
             footprint = kit_footprint(prop) if solid else None
             if footprint:
                 center, size = turned(footprint[0], footprint[1], yaw, scale)
-                yield object_id, [x + center[0], center[1], z + center[2]], size
+                yield object_id, [x + center[0], self.height_at(x, z) + center[1], z + center[2]], size
         yield from self.blockers
         for extra in self.extras:
             if hasattr(extra, "blocker"):
@@ -115,6 +173,20 @@ class Place:
         boxes += [{"center": [round(v, 3) for v in c], "size": [round(v, 3) for v in s], "obstacle": True}
                   for _, c, s in self.piece_boxes()]
         return boxes
+
+    def walkable(self):
+        """The raised ground as walkable boxes of the navigation mesh, in layers of at most
+        NAV_LAYER metres: the mesh is built from the boxes' faces, so under one box taller than an
+        agent the ground would stay walkable inside the rock."""
+        boxes = [(c[0], c[2], s[0], s[1], s[2]) for _, c, s, _ in self.terrain]
+        boxes += [(x, (za + zb) / 2, x1 - x0, top, zb - za) for (x, (x0, x1)), (za, zb), top in self.ramp_steps()]
+        out = []
+        for x, z, w, top, d in boxes:
+            layers = math.ceil(top / NAV_LAYER - 1e-9)
+            for n in range(layers):
+                y0, y1 = top * n / layers, top * (n + 1) / layers
+                out.append({"center": [x, round((y0 + y1) / 2, 3), z], "size": [w, round(y1 - y0, 3), d]})
+        return out
 
     def footprints(self):
         """(id, x, z, half width, half depth) of whatever stands in the place, for the clearance rule."""
@@ -134,11 +206,15 @@ class Place:
         for side, (center, size) in enumerate(walls()):
             out.append(textured_block(f"{p}_wall{side}", p, center, size, self.wall, name=f"Wall{side}",
                                       tile=3.0))
+        for object_id, center, size, mat in self.terrain:
+            out.append(textured_block(f"{p}_{object_id}", p, center, size, mat, name=object_id, tile=4.0))
+        for object_id, (x0, x1), (z0, z1), rise, mat in self.ramps:
+            out.append(ramp_slab(f"{p}_{object_id}", p, (x0, x1), (z0, z1), rise, mat, object_id))
         for object_id, center, size, mat in self.scenery:
             out.append(textured_block(f"{p}_{object_id}", p, center, size, mat, name=object_id))
         for object_id, prop, (x, z), yaw, scale, _ in self.pieces:
             # Ground pieces lie a hair above the ground so the two surfaces never fight.
-            y = 0.01 if prop.startswith(GROUND_PIECES) else 0
+            y = self.height_at(x, z) + (0.01 if prop.startswith(GROUND_PIECES) else 0)
             out.append(obj(f"{p}_{object_id}", name=object_id, parent=p, template=f"templates/props/{prop}.json",
                            position=[x, y, z], rotation=[0, yaw, 0] if yaw else None,
                            scale=[scale] * 3 if scale != 1.0 else None))
@@ -304,6 +380,9 @@ def quarry():
     return p
 
 
+RIDGE_CLIMB, RIDGE_HEIGHT = (21, 30), 2.4  # the keep's ramp up the ridge: from, to (z) and its rise (m)
+
+
 def keep():
     # The keep on the ridge at nightfall: stone towers at the corners, the gate wall, braziers.
     p = Place("keep", "Keep", "grass", "rock", [0.14, 0.14, 0.26], [0.30, 0.28, 0.34],
@@ -317,8 +396,13 @@ def keep():
     p.kit("Trough", "water_trough", (-8, -16))
     for n in range(4):
         p.kit(f"Path{n}", "ground_dirt", (0, -45 + 10 * n))
+    # The keep stands on the ridge: behind the gate wall the ground climbs a rocky slope (15 degrees)
+    # to the upper ward and the chapel stairs.
+    p.ramp("RidgeSlope", (-HALF, HALF), RIDGE_CLIMB, RIDGE_HEIGHT, "rock")
+    p.rise("UpperWard", (-HALF, HALF), (RIDGE_CLIMB[1], HALF), RIDGE_HEIGHT, "grass")
     tree_line(p, "Pine", "tree_pine", [(-44, 10), (-44, -4), (44, 20), (44, 4), (-24, 44), (24, 44)])
-    p.extras += [brazier("Brazier1", [-6, 0, 16]), brazier("Brazier2", [6, 0, 16]), debris("Banner", [0, 0, 30], 5)]
+    p.extras += [brazier("Brazier1", [-6, 0, 16]), brazier("Brazier2", [6, 0, 16]),
+                 debris("Banner", [0, p.height_at(0, 34), 34], 5)]
     return p
 
 

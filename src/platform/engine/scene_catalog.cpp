@@ -24,7 +24,9 @@ SceneCatalog::SceneCatalog()
                     {"Gameplay_3", "scenes/Gameplay_3.json"},
                     {"Gameplay_4", "scenes/Gameplay_4.json"},
                     {"Cutscene", "scenes/Cutscene.json"},
-                    {"Showroom", "scenes/Showroom.json"}}) {}
+                    {"Showroom", "scenes/Showroom.json"},
+                    {"FxDemo", "scenes/FxDemo.json"},
+                    {"AdsDemo", "scenes/AdsDemo.json"}}) {}
 
 SceneCatalog::SceneCatalog(std::vector<Scene> scenes) : scenes_(std::move(scenes)) {}
 
