@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/recorder.h"
 #include "platform/engine/world.h"
 
 // Component searches remember per concrete type whether it is the type asked for; these check that
@@ -71,6 +72,55 @@ TEST(ComponentSearch, StaysRightPastTheTypesItRemembers) {
       EXPECT_EQ(object->get_component<Rifle>(), nullptr) << object->name();
     }
   }
+}
+
+// World-wide searches keep their last answer per type; each change below must show in the next one.
+TEST(ComponentSearch, WorldSearchesSeeEveryChangeOfActivityAndDestruction) {
+  World world;
+  GameObject& first = world.create_object("first");
+  Weapon& a = first.add_component<Weapon>();
+  GameObject& holder = world.create_object("holder");
+  GameObject& second = world.create_object("second", &holder);
+  Weapon& b = second.add_component<Weapon>();
+  GameObject& doomed = world.create_object("doomed");
+  auto found = [&world] { return world.find_all_of_type<Weapon>(); };
+  using List = std::vector<Weapon*>;
+
+  EXPECT_EQ(found(), (List{&a, &b}));
+  holder.set_active(false);
+  EXPECT_EQ(found(), (List{&a}));
+  EXPECT_EQ(world.find_first_of_type<Weapon>(), &a);
+  holder.set_active(true);
+  EXPECT_EQ(found(), (List{&a, &b}));
+  Weapon& c = holder.add_component<Weapon>();
+  EXPECT_EQ(found(), (List{&a, &b, &c}));
+  world.destroy(doomed);
+  second.transform().set_parent(&doomed);  // under an object waiting for destruction
+  EXPECT_EQ(found(), (List{&a, &c}));
+  world.destroy(a);
+  world.step(1.0f / 60.0f);  // the end of the frame destroys what waits
+  EXPECT_EQ(found(), (List{&c}));
+  world.destroy_now(holder);
+  EXPECT_EQ(found(), List{});
+  EXPECT_EQ(world.find_first_of_type<Weapon>(), nullptr);
+}
+
+TEST(ComponentSearch, WorldSearchesSeeCopiesUnderInactiveParents) {
+  testing::Recorder::register_type();
+  World world;
+  GameObject& source = world.create_object("source");
+  testing::Recorder& original = source.add_component<testing::Recorder>();
+  GameObject& shelf = world.create_object("shelf");
+  shelf.set_active(false);
+  using List = std::vector<testing::Recorder*>;
+  EXPECT_EQ(world.find_all_of_type<testing::Recorder>(), List{&original});
+  GameObject* shelved = world.clone(source, &shelf);
+  ASSERT_NE(shelved, nullptr);
+  EXPECT_EQ(world.find_all_of_type<testing::Recorder>(), List{&original});
+  GameObject* loose = world.clone(source);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(world.find_all_of_type<testing::Recorder>(),
+            (List{&original, loose->get_component<testing::Recorder>()}));
 }
 
 }  // namespace

@@ -188,15 +188,18 @@ void World::refresh_live(Component& component) {
 }
 
 void World::index_component(Component& component) {
-  by_type_[component.type_key_].push_back(&component);
+  TypeIndex& index = by_type_[component.type_key_];
+  index.components.push_back(&component);
+  index.found_at = 0;
 }
 
 void World::unindex_component(Component& component) {
   auto it = by_type_.find(component.type_key_);
   if (it == by_type_.end()) return;
-  auto& list = it->second;
+  auto& list = it->second.components;
   auto pos = std::find(list.begin(), list.end(), &component);
   if (pos != list.end()) list.erase(pos);
+  it->second.found_at = 0;
 }
 
 void World::index_tag(GameObject& object) {
@@ -290,6 +293,8 @@ void World::update_activity(GameObject& object) {
       changed.emplace_back(o->slot(), effective);
     }
   }
+  // Also when nothing changed here: a new parent may be waiting for destruction.
+  activity_changed();
   for (const auto& [id, now_active] : changed) {
     GameObject* o = this->object(id);
     if (o == nullptr || o->dormant_) continue;
@@ -416,6 +421,7 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
     const Transform* p = to->transform().parent_transform();
     to->active_in_hierarchy_ = to->active_self_ && (p == nullptr || p->game_object().active_in_hierarchy_);
   }
+  activity_changed();
   end_batch();
   return &root;
 }
@@ -427,6 +433,7 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
 void World::destroy(GameObject& object) {
   if (object.pending_destroy_) return;
   object.pending_destroy_ = true;
+  activity_changed();
   pending_destroy_.push_back(object.slot());
 }
 
@@ -461,6 +468,7 @@ void World::destroy_subtree(GameObject& root) {
     o->pending_destroy_ = true;
     ids.push_back(o->slot());
   }
+  activity_changed();
   // Disable callbacks first, over the whole subtree, then destroy callbacks.
   for (SlotId id : ids) {
     GameObject* o = object(id);
@@ -478,6 +486,7 @@ void World::destroy_subtree(GameObject& root) {
       Component& c = *o->components_[i];
       if (c.destroyed_) continue;
       c.destroyed_ = true;
+      activity_changed();
       refresh_live(c);
       sequences_.stop_owned_by(c.self_);
       if (c.awoken_) c.on_destroy();
@@ -501,9 +510,10 @@ void World::destroy_subtree(GameObject& root) {
   for (TypeKey key : keys) {
     auto it = by_type_.find(key);
     if (it == by_type_.end()) continue;
-    auto& list = it->second;
+    auto& list = it->second.components;
     list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->destroyed_; }),
                list.end());
+    it->second.found_at = 0;
   }
   // Children first, so no freed object is looked up through a parent link.
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
@@ -548,6 +558,7 @@ void World::destroy_pending() {
     GameObject& owner = c->game_object();
     if (c->awoken_ && c->enabled_ && owner.active_in_hierarchy_) c->on_disable();
     c->destroyed_ = true;
+    activity_changed();
     refresh_live(*c);
     sequences_.stop_owned_by(c->self_);
     if (c->awoken_) c->on_destroy();
@@ -572,10 +583,30 @@ void World::destroy_pending() {
 // Searches and messages
 // ---------------------------------------------------------------------------------------------
 
+const std::vector<Component*>* World::found_of_type(const TypeKey key) const {
+  auto it = by_type_.find(key);
+  if (it == by_type_.end()) return nullptr;
+  TypeIndex& index = it->second;
+  if (index.found_at != activity_version_) {
+    index.found.clear();
+    for (Component* c : index.components) {
+      if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() &&
+          !c->game_object().is_being_destroyed()) {
+        index.found.push_back(c);
+      }
+    }
+    index.found_at = activity_version_;
+  }
+  return &index.found;
+}
+
 Component* World::find_first_of_type(const TypeKey key) const {
   auto it = by_type_.find(key);
   if (it == by_type_.end()) return nullptr;
-  for (Component* c : it->second) {
+  if (it->second.found_at == activity_version_) {
+    return it->second.found.empty() ? nullptr : it->second.found.front();
+  }
+  for (Component* c : it->second.components) {
     if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() &&
         !c->game_object().is_being_destroyed()) {
       return c;

@@ -198,7 +198,21 @@ class World {
   std::vector<SlotId> batch_objects_;
   int batch_depth_ = 0;
 
-  std::unordered_map<TypeKey, std::vector<Component*>> by_type_;
+  // Every indexed component of a type, in indexing order, and the last search's answer over them:
+  // most of a scene may stand inactive (templates kept in the scene), and searches made every frame
+  // would look at each of those objects again. The answer stands until a component of the type is
+  // indexed or unindexed (`found_at` cleared) or any object's activity or destruction changes
+  // (`activity_version_` moves on).
+  struct TypeIndex {
+    std::vector<Component*> components;
+    std::vector<Component*> found;  // active, not destroyed, not being destroyed
+    std::uint64_t found_at = 0;     // the activity version `found` was made at; 0 when stale
+  };
+  const std::vector<Component*>* found_of_type(TypeKey key) const;
+  void activity_changed() { ++activity_version_; }
+
+  mutable std::unordered_map<TypeKey, TypeIndex> by_type_;
+  std::uint64_t activity_version_ = 1;
   std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> by_tag_;
 
   SceneProvider* scene_provider_ = nullptr;
@@ -223,14 +237,9 @@ std::vector<T*> World::find_all_of_type() const {
 template <class T>
 void World::find_all_of_type(std::vector<T*>& out) const {
   out.clear();
-  auto it = by_type_.find(type_key_of<T>());
-  if (it == by_type_.end()) return;
-  for (Component* c : it->second) {
-    if (c->game_object().active_in_hierarchy() && !c->destroyed_pending() &&
-        !c->game_object().is_being_destroyed()) {
-      out.push_back(static_cast<T*>(c));
-    }
-  }
+  const std::vector<Component*>* found = found_of_type(type_key_of<T>());
+  if (found == nullptr) return;
+  for (Component* c : *found) out.push_back(static_cast<T*>(c));
 }
 
 }  // namespace hm::engine
