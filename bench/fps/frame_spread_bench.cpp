@@ -52,7 +52,7 @@ void BM_SteadyCrowdFrameSpread(benchmark::State& state) {
   engine::World world;
   bench::add_zombie_systems(world);
   std::string why;
-  const engine::GameObject* zombie = engine::TemplateLibrary::of(world).load("templates/zombie.json", why);
+  const engine::GameObject* zombie = engine::TemplateLibrary::current().load("templates/zombie.json", why);
   if (zombie == nullptr) {
     state.SkipWithError(("templates/zombie.json did not load: " + why).c_str());
     return;
