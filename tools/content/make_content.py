@@ -41,8 +41,29 @@ PICKUPS = {
     "grenades": ("grenade", 2), "medkit": ("medkit", None), "food": ("food", None),
     "water": ("drink", None), "soda": ("drink", None), "coins": ("coin", None),
 }
-# Pickups drawn with the asset tool's mesh (standing on the bottom of their 0.5 m collider) instead of a box.
-PICKUP_MESHES = {"grenades": "meshes/pickups/grenades.json"}
+# Every pickup is drawn with the asset tool's mesh of its kind, so a player knows it at a glance.
+PICKUP_MESHES = {
+    "pistol": "weapon_glock", "shotgun": "weapon_shotgun", "mp5": "weapon_mp5", "m4": "weapon_m4",
+    "ak47": "weapon_ak47", "pistol_ammo": "ammo", "shotgun_ammo": "ammo", "rifle_ammo": "ammo",
+    "grenades": "grenades", "medkit": "first_aid", "food": "food", "water": "drink", "soda": "drink",
+    "coins": "money",
+}
+# A weapon lying in a level, by weapon number (three numbers per gun: its upgrades share a look).
+WEAPON_MESHES = {1: "weapon_knife", 2: "grenades", 3: "weapon_glock", 6: "weapon_shotgun", 9: "weapon_mp5",
+                 12: "weapon_m4", 15: "weapon_ak47"}
+
+
+def weapon_mesh(number):
+    base = number if number < 3 else 3 + (number - 3) // 3 * 3
+    return WEAPON_MESHES[base]
+
+
+def pickup_look(object_id, parent, mesh, lift, extra=None):
+    """A pickup's look: its mesh lying `lift` below the holder, drawn larger than life to read from afar."""
+    return obj(object_id, name="Look", parent=parent, position=[0, -lift, 0], scale=[1.5, 1.5, 1.5],
+               components=[comp("MeshRenderer", mesh={"asset": f"meshes/pickups/{mesh}.json"},
+                                materials=[{"asset": "materials/pickup.material"},
+                                           {"asset": "materials/pickup_label.material"}])] + (extra or []))
 SPAWNER_LISTS = {
     "paidWeapons": ["m4", "ak47"], "freeWeapons": ["pistol", "shotgun", "mp5"],
     "freeAmo": ["pistol_ammo", "shotgun_ammo"], "PaidAmo": ["rifle_ammo"], "consumeAble": ["medkit"],
@@ -83,18 +104,13 @@ def _format(value, depth):
 # --- Pickups ---------------------------------------------------------------------------------------
 
 def pickup_file(name):
-    mat, weapon = PICKUPS[name]
-    size = {"gun": [0.15, 0.22, 0.6], "ammo": [0.4, 0.3, 0.3], "grenade": [0.25, 0.25, 0.25]}.get(mat, [0.4, 0.4, 0.4])
+    _, weapon = PICKUPS[name]
     components = [comp("Rigidbody", mass=1.0, angularDrag=0.5), comp("BoxCollider", size=[0.5, 0.5, 0.6])]
     if weapon is not None:
         components.append(comp("WeaponPickup", weaponNumber=weapon, removeOnUse=True))
     components += combat.pickup_components(name)
-    look = block("look", "pickup", [0, 0, 0], size, mat, name="Look", collider=False)
-    if name in PICKUP_MESHES:
-        look = obj("look", name="Look", parent="pickup", position=[0, -0.25, 0], scale=[1.5, 1.5, 1.5],
-                   components=[comp("MeshRenderer", mesh={"asset": PICKUP_MESHES[name]},
-                                    materials=[{"asset": "materials/pickup.material"},
-                                               {"asset": "materials/pickup_label.material"}])])
+    # Standing on the bottom of the 0.5 m collider.
+    look = pickup_look("look", "pickup", PICKUP_MESHES[name], 0.25)
     return {"comment": f"A {name.replace('_', ' ')} pickup lying loose; the level spawner and kill drops clone it.",
             "objects": [obj("pickup", name=name, tag=combat.pickup_tag(name), components=components), look]}
 
@@ -174,13 +190,12 @@ def level_file(plan):
         out.append(obj(f"weapon{i}", name=f"Weapon{number}", parent=root, tag="Usable", position=[x, y + 0.15, z],
                        components=[comp("BoxCollider", isTrigger=True, size=[0.8, 1.0, 0.8], center=[0, 0.4, 0]),
                                    comp("WeaponAssigner", weaponNumber=number, removeOnUse=True)]))
-        out.append(block(f"weapon{i}Look", f"weapon{i}", [0, 0, 0], [0.15, 0.22, 0.6], "gun", name="Look",
-                         collider=False))
+        out.append(pickup_look(f"weapon{i}Look", f"weapon{i}", weapon_mesh(number), 0.15))
     for i, (x, z, number) in enumerate(plan["gifts"]):
         out += trigger_volume(f"gift{i}", root, [x, lift(x, z) + 1, z], [3, 2, 2], [comp("OnTriggerReaction", action=13, weaponNo=number)],
                               name=f"WeaponGift{number}")
-        out.append(block(f"gift{i}Look", f"gift{i}", [0, -0.9, 0], [0.15, 0.22, 0.6], "gun", name="Look",
-                         collider=False, extra=[comp("Rotateobject", speed=60)]))
+        out.append(pickup_look(f"gift{i}Look", f"gift{i}", weapon_mesh(number), 0.9,
+                               extra=[comp("Rotateobject", speed=60)]))
     for i, (x, z) in enumerate(plan["mines"]):
         out.append(obj(f"mine{i}", name=f"Mine{i}", parent=root, position=[x, lift(x, z) + 0.05, z], components=[
             comp("SphereCollider", isTrigger=True, radius=0.8),
