@@ -1,7 +1,8 @@
 // Movement on the character controller: walking, being stopped by a wall, jumping and crouching,
-// and the use action's ray.
+// and the use action's reach with its prompt.
 
 #include "fps/player_fixture.h"
+#include "platform/fps/use_prompt.h"
 #include "platform/input/key.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_system.h"
@@ -116,12 +117,16 @@ TEST_F(MotorTest, CrouchLowersTheEyeAndStandingWaitsForHeadroom) {
   EXPECT_NEAR(camera.transform().local_position().y, standing_eye, 1e-3f);
 }
 
-TEST_F(MotorTest, UseSendsPickUpItemOnlyToAUsableObjectWithinReach) {
+void register_receiver() {
   if (engine::Registry::instance().find("TestPickUpReceiver") == nullptr) {
     engine::Registry::instance()
         .component<TestPickUpReceiver>("TestPickUpReceiver")
         .operation("PickUpItem", &TestPickUpReceiver::PickUpItem);
   }
+}
+
+TEST_F(MotorTest, UseSendsPickUpItemOnlyToAUsableObjectWithinReach) {
+  register_receiver();
   add_ground();
   start();
   GameObject& pickup = world.create_object("Pickup");
@@ -148,6 +153,74 @@ TEST_F(MotorTest, UseSendsPickUpItemOnlyToAUsableObjectWithinReach) {
   input->press(input::Key::e);
   frame();
   EXPECT_EQ(receiver.picked, 1) << "untagged, then out of reach";
+}
+
+// The player looks straight ahead along +z; the gun lies on the ground, off the line of sight.
+TEST_F(MotorTest, UseReachesAPickupInFrontWithoutAimingAtItButNotBehindOrThroughAWall) {
+  register_receiver();
+  add_ground();
+  start();
+  struct Case {
+    const char* what;
+    engine::Vec3 position;
+    bool wall_between;
+    bool used;
+  };
+  const Case cases[] = {
+      {"at the feet, in front", {0.0f, 0.15f, 1.0f}, false, true},
+      {"a step ahead and aside", {0.8f, 0.15f, 1.6f}, false, true},
+      {"behind", {0.0f, 0.15f, -1.0f}, false, false},
+      {"beside", {1.5f, 0.15f, 0.2f}, false, false},
+      {"beyond reach", {0.0f, 0.15f, 3.0f}, false, false},
+      {"behind a wall", {0.0f, 0.15f, 1.6f}, true, false},
+  };
+  for (const Case& c : cases) {
+    GameObject& pickup = world.create_object("Pickup");
+    auto& receiver = pickup.add_component<TestPickUpReceiver>();
+    pickup.set_tag("Usable");
+    pickup.transform().set_position(c.position);
+    pickup.add_component<physics::BoxCollider>().size = {0.3f, 0.3f, 0.3f};
+    GameObject* wall = c.wall_between ? &box(world, "Wall", {0.0f, 1.0f, 1.0f}, {3.0f, 2.0f, 0.1f}) : nullptr;
+    frame();
+    input->press(input::Key::e);
+    frame();
+    input->release(input::Key::e);
+    frame();
+    EXPECT_EQ(receiver.picked, c.used ? 1 : 0) << c.what;
+    world.destroy(pickup);
+    if (wall != nullptr) world.destroy(*wall);
+    frame();
+  }
+}
+
+TEST_F(MotorTest, UsePromptShowsWhileAPickupIsInReach) {
+  add_ground();
+  start();
+  GameObject& hint = world.create_object("Hint");
+  GameObject& prompt_holder = world.create_object("Prompt");
+  prompt_holder.add_component<UsePrompt>().prompt = &hint;
+  frame();
+  EXPECT_FALSE(hint.active_self()) << "nothing to use";
+
+  GameObject& pickup = world.create_object("Pickup");
+  pickup.set_tag("Usable");
+  pickup.transform().set_position({0.0f, 0.15f, 1.0f});
+  pickup.add_component<physics::BoxCollider>().size = {0.3f, 0.3f, 0.3f};
+  frame();
+  frame();
+  EXPECT_TRUE(hint.active_self());
+
+  world.clock().set_time_scale(0.0f);
+  frame();
+  EXPECT_FALSE(hint.active_self()) << "paused";
+  world.clock().set_time_scale(1.0f);
+  frame();
+  EXPECT_TRUE(hint.active_self());
+
+  pickup.transform().set_position({0.0f, 0.15f, -1.0f});
+  frame();
+  frame();
+  EXPECT_FALSE(hint.active_self()) << "behind the player";
 }
 
 }  // namespace

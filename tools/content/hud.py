@@ -84,6 +84,13 @@ def hud_objects(chapter_scene):
             rect((1, 1), (1, 1), (110, 40), (-24, -84)), text("0", 32, (1, 0.9, 0.4, 1), 5)]),
         obj("reticle", name="Reticle", parent="canvas", components=[
             rect((0.5, 0.5), (0.5, 0.5), (8, 8)), image((1, 1, 1, 0.9), False)]),
+        # Below the reticle while the use action would reach a pickup.
+        obj("usePrompt", name="UsePrompt", parent="canvas", components=[
+            stretch(), comp("UsePrompt", prompt=ref("usePromptText"))]),
+        obj("usePromptText", name="Text", parent="usePrompt", active=False, components=[
+            rect((0.5, 0.5), (0.5, 0.5), (220, 40), (0, -70)), image((0, 0, 0, 0.5), False)]),
+        obj("usePromptLabel", name="Label", parent="usePromptText", components=[
+            stretch(), text("E  PICK UP", 24, (1, 0.95, 0.7, 1))]),
         obj("headShot", name="HeadShot", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (400, 60), (0, 120)), text("HEAD SHOT", 40, (1, 0.3, 0.2, 1)),
             comp("EnableDisableHeadShot")]),

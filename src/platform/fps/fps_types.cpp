@@ -13,6 +13,7 @@
 #include "platform/fps/player_use.h"
 #include "platform/fps/player_vitals.h"
 #include "platform/fps/screen_fade.h"
+#include "platform/fps/use_prompt.h"
 #include "platform/fps/weapon_inventory.h"
 #include "platform/fps/weapon_pickup.h"
 #include "platform/fps/weapon_pivot.h"
@@ -96,7 +97,12 @@ void register_fps_types(engine::Registry& registry) {
 
   registry.component<PlayerUse>("PlayerUse")
       .field("useDistance", &PlayerUse::use_distance)
+      .field("reachAngle", &PlayerUse::reach_angle)
       .operation("Use", &PlayerUse::Use);
+
+  registry.component<UsePrompt>("UsePrompt")
+      .field("prompt", &UsePrompt::prompt)
+      .field("playerUse", &UsePrompt::player_use);
 
   registry.component<ScreenFade>("ScreenFade")
       .field("overlay", &ScreenFade::overlay)
