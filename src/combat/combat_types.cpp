@@ -87,6 +87,7 @@ void register_combat_types(engine::Registry& registry) {
       .field("levelController", &OnDestroyEnemy::levelController);
   // targets and the search storage are refreshed every physics step, so they are no scene fields.
   registry.component<ShootController>("ShootController")
+      .moves_its_object()
       .field("bulletSpeed", &ShootController::bulletSpeed)
       .field("lookSpeed", &ShootController::lookSpeed)
       .field("rang", &ShootController::rang)
@@ -106,6 +107,7 @@ void register_combat_types(engine::Registry& registry) {
       .operation("ZombieDie", &ShootController::ZombieDie);
 
   registry.component<Shoot>("Shoot")
+      .moves_its_object()
       .field("rang", &Shoot::rang)
       .field("speed", &Shoot::speed)
       .field("spawnPoint", &Shoot::spawnPoint)
@@ -146,6 +148,7 @@ void register_combat_types(engine::Registry& registry) {
 
   // The body, the placements and the drag state are taken or set when the game runs.
   registry.component<Dragable>("Dragable")
+      .moves_its_object()
       .field("normalCollisionCount", &Dragable::normalCollisionCount)
       .field("moveLimit", &Dragable::moveLimit)
       .field("collisionMoveFactor", &Dragable::collisionMoveFactor)
@@ -156,6 +159,7 @@ void register_combat_types(engine::Registry& registry) {
       .operation("OnMouseUp", &Dragable::OnMouseUp);
 
   registry.component<DragRigidbodyPlain>("DragRigidbodyPlain")
+      .moves_its_object()
       .field("catchingDistance", &DragRigidbodyPlain::catchingDistance);
 
   registry.component<DestroyObjectsOnCollide>("DestroyObjectsOnCollide");

@@ -63,6 +63,7 @@ void register_environment_types(engine::Registry& registry) {
   registry.component<FPSParticleSystemScaler>("FPSParticleSystemScaler")
       .field("particlesScale", &FPSParticleSystemScaler::particlesScale);
   registry.component<FPSRandomRotateAngle>("FPSRandomRotateAngle")
+      .moves_its_object()
       .field("RotateX", &FPSRandomRotateAngle::RotateX)
       .field("RotateY", &FPSRandomRotateAngle::RotateY)
       .field("RotateZ", &FPSRandomRotateAngle::RotateZ)
@@ -73,7 +74,7 @@ void register_environment_types(engine::Registry& registry) {
       .field("effectToSpawn", &effectSpawnVolume::effectToSpawn)
       .field("spawnPosition", &effectSpawnVolume::spawnPosition)
       .field("spawnRotation", &effectSpawnVolume::spawnRotation);
-  registry.component<Rotateobject>("Rotateobject").field("speed", &Rotateobject::speed);
+  registry.component<Rotateobject>("Rotateobject").moves_its_object().field("speed", &Rotateobject::speed);
   registry.component<RepeatSound>("RepeatSound")
       .field("repeatTime", &RepeatSound::repeatTime)
       .field("attachedAudioSource", &RepeatSound::attachedAudioSource)

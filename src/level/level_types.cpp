@@ -118,6 +118,7 @@ void register_level_types(engine::Registry& registry) {
 
   registry.component<Trainer>("Trainer").field("CanvasUnder", &Trainer::CanvasUnder);
   registry.component<DistanceIdentifier>("DistanceIdentifier")
+      .moves_its_object()
       .field("DestinationPoint", &DistanceIdentifier::DestinationPoint);
   registry.component<arrowpoint>("arrowpoint");
   registry.component<OffScreenEnemyPointer>("OffScreenEnemyPointer")
@@ -137,7 +138,7 @@ void register_level_types(engine::Registry& registry) {
       .field("text", &zombiecontroller::text)
       .operation("wait_swipeimage", &zombiecontroller::wait_swipeimage)
       .operation("playgame", &zombiecontroller::playgame);
-  registry.component<cutscene>("cutscene").field("enemy", &cutscene::enemy);
+  registry.component<cutscene>("cutscene").moves_its_object().field("enemy", &cutscene::enemy);
   registry.component<animing>("animing").field("falsse", &animing::falsse).operation("wait", &animing::wait);
   registry.component<EdgeClimbTriggerActivate>("EdgeClimbTriggerActivate")
       .field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);

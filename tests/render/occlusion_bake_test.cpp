@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/world.h"
 #include "platform/render/lightmap_unwrap.h"
 #include "platform/render/primitive_meshes.h"
@@ -126,6 +127,27 @@ TEST_F(OcclusionBakeTest, OnlyNewStillLitRenderersWithoutALightmapAreBaked) {
   EXPECT_EQ(LightmapSettings::find()->sets.size(), 2u);
   bake.bake_new_renderers();
   EXPECT_EQ(LightmapSettings::find()->sets.size(), 2u) << "nothing new, nothing baked";
+}
+
+// A component that turns its object, as a windmill's sails or a spinning pickup do.
+class Spinner : public engine::Component {};
+
+TEST_F(OcclusionBakeTest, WhatAComponentTurnsIsNeitherBakedNorDarkensOthers) {
+  static const bool registered = [] {
+    engine::Registry::instance().component<Spinner>("OcclusionTestSpinner").moves_its_object();
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  MeshRenderer& ground = place("ground", ground_mesh(), {});
+  engine::GameObject& sails = world_.create_object("sails");
+  sails.add_component<Spinner>();
+  MeshRenderer& blade = place("blade", crate_mesh(), {0, 0, 0});
+  blade.game_object().transform().set_parent(&sails);
+  OcclusionBake bake;
+  bake.bake_new_renderers();
+  EXPECT_EQ(blade.lightmap_index, -1) << "a turning object keeps no baked light";
+  ASSERT_GE(ground.lightmap_index, 0);
+  EXPECT_GT(ground_light_at(ground, 0.75f, 0.0f), 0.97f) << "nor does it darken the ground";
 }
 
 TEST(LightmapUnwrap, ChartsOfABoxLieInsideTheSquareWithoutOverlapping) {

@@ -14,6 +14,7 @@ namespace hm::desktop {
 namespace {
 
 constexpr const char* kFileName = "DejaVuSans-Bold.ttf";
+constexpr const char* kStandInName = "DejaVuSans.ttf";
 // A font file beyond this is not a HUD font.
 constexpr std::uintmax_t kMaxFontBytes = 32u << 20;
 
@@ -79,7 +80,8 @@ bool tables_inside(const std::vector<unsigned char>& b, std::string& error) {
 }  // namespace
 
 std::vector<std::filesystem::path> HudFont::candidates() {
-  return {engine::AssetCache::instance().root() / "fonts" / kFileName,
+  const std::filesystem::path shipped = engine::AssetCache::instance().root() / "fonts";
+  return {shipped / kFileName, shipped / kStandInName,
           std::filesystem::path("/usr/share/fonts/truetype/dejavu") / kFileName};
 }
 
@@ -107,37 +109,55 @@ bool HudFont::usable(const std::vector<unsigned char>& bytes, std::string& error
   return true;
 }
 
-void HudFont::load_into_atlas() {
+namespace {
+
+// Why `file` cannot be the HUD's font, reading it into `bytes`; empty when it can.
+std::string read_font(const std::filesystem::path& file, std::vector<unsigned char>& bytes) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return "missing";
+  if (!std::filesystem::is_regular_file(file, ec)) return "not a file";
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxFontBytes) return "unreadable or too large";
+  bytes.resize(static_cast<std::size_t>(size));
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    return "could not be read to its end";
+  std::string error;
+  if (!HudFont::usable(bytes, error)) return error;
+  return {};
+}
+
+}  // namespace
+
+void HudFont::load_into_atlas(const std::vector<std::filesystem::path>& files) {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  for (const std::filesystem::path& file : candidates()) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    std::string error;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFontBytes) {
-      error = "unreadable or too large";
-    } else {
-      bytes_.resize(static_cast<std::size_t>(size));
-      std::ifstream in(file, std::ios::binary);
-      if (!in.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
-        error = "could not be read to its end";
-      }
+  fonts_.clear();
+  file_.clear();
+  std::string first_problem;
+  for (const std::filesystem::path& file : files) {
+    const std::string problem = read_font(file, bytes_);
+    if (problem.empty()) {
+      file_ = file;
+      break;
     }
-    if (error.empty() && usable(bytes_, error)) {
-      ImFontConfig config;
-      config.FontDataOwnedByAtlas = false;
-      config.OversampleH = 2;
-      for (const float pixels : kSizes) {
-        fonts_.push_back(
-            atlas.AddFontFromMemoryTTF(bytes_.data(), static_cast<int>(bytes_.size()), pixels, &config));
-      }
-      return;
-    }
-    engine::Log::error("Font " + file.string() + " could not be read (" + error +
-                       "); drawing text in the built-in font");
+    if (&file == &files.front()) first_problem = problem;
     bytes_.clear();
   }
-  fonts_ = {atlas.AddFontDefault()};
+  if (!file_.empty()) {
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;
+    config.OversampleH = 2;
+    for (const float pixels : kSizes)
+      fonts_.push_back(
+          atlas.AddFontFromMemoryTTF(bytes_.data(), static_cast<int>(bytes_.size()), pixels, &config));
+  } else {
+    fonts_ = {atlas.AddFontDefault()};
+  }
+  if (!files.empty() && !first_problem.empty()) {
+    engine::Log::error("Font " + files.front().string() + " could not be read (" + first_problem +
+                       "); drawing text in " +
+                       (file_.empty() ? std::string("the built-in font") : file_.string()));
+  }
 }
 
 ImFont* HudFont::for_size(const float size) const {

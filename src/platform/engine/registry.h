@@ -37,6 +37,9 @@ struct TypeInfo {
   std::uint8_t callbacks = 0;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  // The component turns, moves or scales its object by itself, so the object is never still scenery
+  // (baked lighting leaves it out).
+  bool moves_its_object = false;
   // Checks the component's name and list references for the asset check; empty for most types.
   std::function<void(const Component&, ReferenceCheck&)> check_references;
 
@@ -105,6 +108,12 @@ class TypeBuilder {
     info_.check_references = [check](const Component& component, ReferenceCheck& report) {
       (static_cast<const T&>(component).*check)(report);
     };
+    return *this;
+  }
+
+  // Says the component turns, moves or scales its object (see TypeInfo::moves_its_object).
+  TypeBuilder& moves_its_object() {
+    info_.moves_its_object = true;
     return *this;
   }
 

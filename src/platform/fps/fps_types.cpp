@@ -85,6 +85,7 @@ void register_fps_types(engine::Registry& registry) {
       .field("zoomSpeed", &CameraRig::zoom_speed);
 
   registry.component<WeaponPivot>("WeaponPivot")
+      .moves_its_object()
       .field("freeAimZooming", &WeaponPivot::free_aim_zooming)
       .field("zoomFieldOfView", &WeaponPivot::zoom_field_of_view)
       .field("aimPosition", &WeaponPivot::aim_position)
@@ -174,6 +175,7 @@ void register_fps_types(engine::Registry& registry) {
       .operation("PickUpItem", &WeaponPickup::PickUpItem);
 
   registry.component<Arrow>("Arrow")
+      .moves_its_object()
       .field("damage", &Arrow::damage)
       .field("drawDamage", &Arrow::draw_damage)
       .field("lifetime", &Arrow::lifetime)
@@ -197,6 +199,7 @@ void register_fps_types(engine::Registry& registry) {
       .operation("Detonate", &Mine::Detonate);
 
   registry.component<NpcBrain>("NpcBrain")
+      .moves_its_object()
       .field("model", &NpcBrain::model)
       .field("walkSpeed", &NpcBrain::walk_speed)
       .field("runSpeed", &NpcBrain::run_speed)

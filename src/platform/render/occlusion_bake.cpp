@@ -376,7 +376,8 @@ bool OcclusionBake::moves(const engine::GameObject& object) {
   for (const engine::GameObject* at = &object; at != nullptr; at = at->transform().parent().get()) {
     for (const auto& component : at->components()) {
       const engine::TypeInfo* type = registry.find(component->type_key());
-      if (type != nullptr && std::find(kMovers.begin(), kMovers.end(), type->name) != kMovers.end())
+      if (type != nullptr &&
+          (type->moves_its_object || std::find(kMovers.begin(), kMovers.end(), type->name) != kMovers.end()))
         return true;
     }
   }

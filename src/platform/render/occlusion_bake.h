@@ -37,8 +37,9 @@ class OcclusionBake {
   static int bake(std::span<MeshRenderer* const> receivers, std::span<const MeshRenderer* const> occluders,
                   LightmapSettings& into, const OcclusionBakeSettings& settings = {});
 
-  // Whether the object or one of its parents moves by itself (a body, an animation, an agent): such
-  // renderers are neither baked nor occlude.
+  // Whether the object or one of its parents moves by itself (a body, an animation, an agent, or a
+  // component registered as moving its object: a turning windmill, a door, a pickup that spins):
+  // such renderers are neither baked nor occlude.
   static bool moves(const engine::GameObject& object);
 
   // Bakes the still renderers enabled since the last call that have no lightmap yet, against every
