@@ -25,6 +25,8 @@ MATERIALS = {
     "gunmetal": ((0.55, 0.56, 0.6, 1), "metal", {}),
     "gun_furniture": ((1, 1, 1, 1), "wood", {}),
     "glove": ((1, 1, 1, 1), "cloth", {}),
+    "skin_player": ((1, 1, 1, 1), "skin_human", {}),
+    "hand_wrap": ((1, 1, 1, 1), "cloth", {}),
     "glass": ((0.8, 0.85, 0.9, 1), "glass", {}),
     "tyre": ((0.5, 0.5, 0.5, 1), "rock", {}),
     "car_lights": ((1, 1, 1, 1), None, {"emission": [0.4, 0.35, 0.25]}),

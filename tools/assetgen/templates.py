@@ -245,7 +245,8 @@ def animal_body(kind, purpose):
 
 # weapon -> (materials per submesh, fire clip seconds, recoil degrees, kick back metres, reload seconds)
 WEAPON_VIEWS = {
-    "fists": (["materials/glove.material"] * 3, 0.4, 0, -0.25, 0.0),
+    "fists": (["materials/skin_player.material", "materials/hand_wrap.material", "materials/glove.material"],
+              0.4, 0, -0.25, 0.0),
     "knife": (["materials/gunmetal.material", "materials/gunmetal.material", "materials/glove.material"],
               0.4, 0, -0.3, 0.0),
     "grenade": (["materials/gunmetal.material", "materials/gunmetal.material", "materials/glove.material"],

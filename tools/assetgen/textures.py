@@ -181,7 +181,8 @@ def roof(name):
     return _image(name, 256, shade)
 
 
-def skin(name, tone=(128, 140, 108)):
+def skin(name, tone=(128, 140, 108), dead=True):
+    """Skin of `tone`; a dead one (the zombies') has dark veins and blood in its blotches."""
     blotch = Fbm(seed_of(name), 4, 4)
     pores = Fbm(seed_of(name) + 1, 64, 2)
     veins = Fbm(seed_of(name) + 2, 8, 3)
@@ -190,6 +191,8 @@ def skin(name, tone=(128, 140, 108)):
         b = blotch.at(u, v)
         c = _mix(tone, (tone[0] * 0.75, tone[1] * 0.7, tone[2] * 0.8), b)
         c = _mix(c, (c[0] * 1.15, c[1] * 1.1, c[2] * 1.1), pores.at(u, v))
+        if not dead:
+            return c
         vein = abs(veins.at(u, v) - 0.5)
         if vein < 0.015:
             c = _mix(c, (70, 50, 70), 0.5)
@@ -319,6 +322,7 @@ TEXTURES = {
     "roof": roof,
     "skin": skin,
     "skin_pale": lambda n: skin(n, (170, 160, 140)),
+    "skin_human": lambda n: skin(n, (178, 146, 132), dead=False),
     "cloth": cloth,
     "fur_lion": lambda n: fur(n, (196, 150, 88)),
     "hide_horse": lambda n: fur(n, (120, 78, 48)),

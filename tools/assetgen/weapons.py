@@ -127,15 +127,50 @@ def knife():
     return Weapon(m, (0, 0.0, 0.19), "combat knife, blade along +Z")
 
 
+SKIN = (1.0, 1.0, 1.0, 1)
+WRAP = (0.92, 0.9, 0.84, 1)
+
+
+def _fist(m, side):
+    """A bare fist in a boxer's guard, knuckles forward (+Z), the back of the hand up, wrapped round
+    the wrist, the forearm and a rolled-up sleeve going back towards the camera.
+    `side` is +1 for the right hand, -1 for the left (whose thumb is on the other side)."""
+    first = len(m.positions)
+    m.use(0)
+    # The back of the hand and the palm, rounded at the heel.
+    m.box((0, -0.004, -0.035), (0.078, 0.03, 0.066), SKIN)
+    m.ellipsoid((0, 0.006, -0.036), (0.043, 0.018, 0.042), SKIN, 12, 7)
+    m.ellipsoid((0, -0.006, -0.064), (0.038, 0.02, 0.024), SKIN, 10, 6)
+    # Four curled fingers, index on the thumb's side; each folds down in three bones.
+    for i, reach in enumerate((1.0, 1.06, 0.98, 0.86)):
+        x = side * (-0.03 + i * 0.02)
+        shade = 0.96 + 0.02 * (i % 2)
+        tone = (shade, shade * 0.97, shade * 0.95, 1)
+        m.box((x, 0.008, 0.012 * reach), (0.0185, 0.026, 0.03 * reach), tone)
+        m.ellipsoid((x, 0.016, 0.026 * reach), (0.0105, 0.01, 0.011), tone, 8, 5)  # the knuckle
+        m.box((x, -0.016, 0.026 * reach), (0.0175, 0.026, 0.022), tone)
+        m.box((x, -0.028, 0.008 * reach), (0.016, 0.014, 0.022), tone)
+    # The thumb, across the front of the index and middle fingers.
+    m.tube((side * -0.046, -0.008, -0.04), (side * -0.04, -0.024, 0.006), 0.013, 0.012, SKIN, 8)
+    m.tube((side * -0.04, -0.024, 0.006), (side * -0.008, -0.03, 0.034), 0.012, 0.0105, SKIN, 8)
+    # The wrist and the forearm, skin up to the rolled sleeve.
+    m.tube((0, -0.004, -0.07), (0, -0.012, -0.12), 0.029, 0.03, SKIN, 10)
+    m.tube((0, -0.012, -0.11), (side * 0.05, -0.15, -0.35), 0.031, 0.041, SKIN, 10)
+    m.use(1)
+    m.tube((0, -0.006, -0.08), (0, -0.01, -0.106), 0.0325, 0.0335, WRAP, 10)  # round the wrist
+    m.use(2)
+    m.tube((side * 0.046, -0.142, -0.33), (side * 0.052, -0.158, -0.365), 0.05, 0.052, SLEEVE, 10)
+    m.tube((side * 0.05, -0.15, -0.35), (side * 0.09, -0.28, -0.62), 0.046, 0.058, SLEEVE, 10)
+    # The guard: knuckles a little up and in, the hand rolled part way to thumb up, so that the eye
+    # sees the back of the hand, the row of knuckles and the curled fingers from behind and the side.
+    m.transform(euler(x=-8, y=side * -14, z=side * -30), (side * 0.12, 0, 0), first_vertex=first)
+
+
 def fists():
     m = Mesh()
-    m.use(2)
     for side in (-1, 1):
-        x = side * 0.12
-        m.ellipsoid((x, 0, 0), (0.045, 0.05, 0.055), GLOVE, 10, 6)
-        m.tube((x, -0.01, -0.04), (x + side * 0.05, -0.15, -0.35), 0.04, 0.05, GLOVE, 10)
-        m.tube((x + side * 0.05, -0.15, -0.33), (x + side * 0.09, -0.28, -0.62), 0.055, 0.06, SLEEVE, 10)
-    return Weapon(m, (0, 0, 0.06), "both fists raised; the origin is between them")
+        _fist(m, side)
+    return Weapon(m, (0, 0, 0.06), "both fists raised, bare and wrapped; the origin is between them")
 
 
 def _grenade_body(m):
