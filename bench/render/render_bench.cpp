@@ -231,6 +231,7 @@ void BM_OcclusionBakeCheckEachFrame(benchmark::State& state) {
   Showroom showroom;
   OcclusionBake bake;
   bake.bake_new_renderers();
+  bake.finish_bakes();
   MeshRenderer* part = MeshRenderer::enabled().back();
   const bool enabling = state.range(0) != 0;
   bench::AllocationCount allocations(state);

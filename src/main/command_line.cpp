@@ -30,6 +30,8 @@ const char* CommandLine::usage() {
          "  --level-seconds S   autoplay: seconds of play a level may take before the bot gives up (1800)\n"
          "  --prefs PATH        the preference file (\":memory:\" for a store that is never saved)\n"
          "  --check-assets      validate every file under assets/ and exit\n"
+         "  --bake-lightmaps    bake the stored occlusion lightmaps that are missing or stale, and exit\n"
+         "  --check-lightmaps   name each stored occlusion lightmap that is stale, and exit\n"
          "  --check-scene FILE  check a scene file as the loader would and exit (may repeat)\n"
          "  --screenshot PATH   in a window, save the last frame as a PNG file (with --frames)\n"
          "  --offline           never reach the network (scenario, --frames and --autoplay runs never do)\n"
@@ -96,6 +98,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     } else if (arg == "--scenario") {
       if (!value(text)) return std::nullopt;
       line.scenario = text;
+    } else if (arg == "--bake-lightmaps") {
+      line.bake_lightmaps = true;
+    } else if (arg == "--check-lightmaps") {
+      line.check_lightmaps = true;
     } else if (arg == "--check-scene") {
       if (!value(text)) return std::nullopt;
       line.check_scenes.push_back(text);

@@ -12,6 +12,8 @@ struct CommandLine {
   bool headless = false;
   bool autoplay = false;
   bool check_assets = false;
+  bool bake_lightmaps = false;   // bake the stale stored lightmaps into assets/, then exit
+  bool check_lightmaps = false;  // say which stored lightmaps are stale, then exit
   bool help = false;
   std::optional<std::uint64_t> frames;  // stop after this many frames
   float frame_time = 1.0f / 60.0f;      // seconds of real time per frame when headless

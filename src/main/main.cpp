@@ -9,6 +9,7 @@
 #include "main/command_line.h"
 #include "main/frame_loop.h"
 #include "main/game_setup.h"
+#include "main/lightmap_baking.h"
 #include "main/run_report.h"
 #include "platform/app/application.h"
 #include "platform/desktop/browser_link_opener.h"
@@ -25,6 +26,7 @@
 #include "platform/net/open_url_hook.h"
 #include "platform/prefs/file_ownership.h"
 #include "platform/prefs/preference_location.h"
+#include "platform/render/render_system.h"
 #include "platform/scenario/scenario_runner.h"
 
 namespace {
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     std::printf("check-assets: %zu files checked, %zu with problems\n", checked.files, checked.refused);
     return checked.refused == 0 ? 0 : 1;
   }
+  if (line->bake_lightmaps) return hm::app_main::bake_lightmaps(scenes);
+  if (line->check_lightmaps) return hm::app_main::check_lightmaps(scenes);
   if (!line->check_scenes.empty()) {
     // Files outside assets/ too (the docs' examples); what they name still comes from assets/.
     hm::engine::World world;
@@ -116,6 +120,10 @@ int main(int argc, char** argv) {
   world.random().set_seed(line->seed);
   world.set_scene_provider(&scenes);
   hm::app_main::install_systems(world, *store, std::move(devices));
+  // The same command must give the same picture, so a run that saves one waits for its bakes.
+  if (line->screenshot) {
+    if (auto* drawing = world.find_system<hm::render::RenderSystem>()) drawing->set_wait_for_bakes(true);
+  }
   if (line->scenario) {
     const int result = hm::scenario::run_scenario(world, &scenes, *line->scenario, line->frame_time);
     world.shutdown();

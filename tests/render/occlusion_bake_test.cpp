@@ -79,6 +79,7 @@ TEST_F(OcclusionBakeTest, GroundDarkensRoundWhatStandsOnItAndOpenGroundStaysLit)
   MeshRenderer& crate = place("crate", crate_mesh(), {0, 0, 0});
   OcclusionBake bake;
   bake.bake_new_renderers();
+  bake.finish_bakes();
 
   ASSERT_GE(ground.lightmap_index, 0);
   EXPECT_GE(crate.lightmap_index, 0);
@@ -104,6 +105,7 @@ TEST_F(OcclusionBakeTest, TheSamePlaceBakesTheSameLightmapEveryTime) {
     }
     OcclusionBake bake;
     bake.bake_new_renderers();
+    bake.finish_bakes();
     return LightmapSettings::find()->color_map(0)->image.rgba;
   };
   EXPECT_EQ(bake_once(), bake_once());
@@ -115,6 +117,7 @@ TEST_F(OcclusionBakeTest, OnlyNewStillLitRenderersWithoutALightmapAreBaked) {
   own.lightmap_index = 7;  // a lightmap group's
   OcclusionBake bake;
   bake.bake_new_renderers();
+  bake.finish_bakes();
   const int first = ground.lightmap_index;
   ASSERT_GE(first, 0);
   EXPECT_EQ(own.lightmap_index, 7);
@@ -122,11 +125,29 @@ TEST_F(OcclusionBakeTest, OnlyNewStillLitRenderersWithoutALightmapAreBaked) {
   // A level that appears later gets its own bake; the earlier renderers keep theirs.
   MeshRenderer& later = place("later", crate_mesh(), {-4, 0, 0});
   bake.bake_new_renderers();
+  bake.finish_bakes();
   EXPECT_EQ(ground.lightmap_index, first);
   EXPECT_GT(later.lightmap_index, first);
   EXPECT_EQ(LightmapSettings::find()->sets.size(), 2u);
   bake.bake_new_renderers();
+  bake.finish_bakes();
   EXPECT_EQ(LightmapSettings::find()->sets.size(), 2u) << "nothing new, nothing baked";
+}
+
+TEST_F(OcclusionBakeTest, ABakeRunsBesideTheFrameAndSkipsWhatWentMeanwhile) {
+  MeshRenderer& ground = place("ground", ground_mesh(), {});
+  MeshRenderer& gone = place("gone", crate_mesh(), {3, 0, 0});
+  OcclusionBake bake;
+  bake.bake_new_renderers();
+  EXPECT_TRUE(bake.baking());
+  EXPECT_EQ(ground.lightmap_index, -1) << "drawn without occlusion until its bake is ready";
+  world_.destroy_now(gone.game_object());
+  MeshRenderer& later = place("later", crate_mesh(), {-3, 0, 0});
+  bake.bake_new_renderers();  // while the first bake may still run: it waits for the next
+  bake.finish_bakes();
+  EXPECT_FALSE(bake.baking());
+  EXPECT_GE(ground.lightmap_index, 0);
+  EXPECT_GE(later.lightmap_index, 0);
 }
 
 // A component that turns its object, as a windmill's sails or a spinning pickup do.
@@ -145,6 +166,7 @@ TEST_F(OcclusionBakeTest, WhatAComponentTurnsIsNeitherBakedNorDarkensOthers) {
   blade.game_object().transform().set_parent(&sails);
   OcclusionBake bake;
   bake.bake_new_renderers();
+  bake.finish_bakes();
   EXPECT_EQ(blade.lightmap_index, -1) << "a turning object keeps no baked light";
   ASSERT_GE(ground.lightmap_index, 0);
   EXPECT_GT(ground_light_at(ground, 0.75f, 0.0f), 0.97f) << "nor does it darken the ground";

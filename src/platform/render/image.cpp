@@ -104,4 +104,18 @@ bool Image::save_png(const std::filesystem::path& file, std::string& error) cons
   return true;
 }
 
+bool Image::save_grey_png(const std::filesystem::path& file, std::string& error) const {
+  if (empty() || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    error = "no picture to save";
+    return false;
+  }
+  std::vector<std::uint8_t> grey(rgba.size() / 4);
+  for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = rgba[i * 4];
+  if (stbi_write_png(file.string().c_str(), width, height, 1, grey.data(), width) == 0) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace hm::render

@@ -30,6 +30,8 @@ struct Image {
   static std::optional<Image> load_file(const std::filesystem::path& file, std::string& error);
   // Writes a PNG file; false with `error` when it cannot be written.
   bool save_png(const std::filesystem::path& file, std::string& error) const;
+  // Writes the red channel alone as a grey PNG file (a lightmap); false with `error`.
+  bool save_grey_png(const std::filesystem::path& file, std::string& error) const;
 };
 
 }  // namespace hm::render

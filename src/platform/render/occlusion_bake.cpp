@@ -17,6 +17,7 @@
 #include "platform/render/lightmap_unwrap.h"
 #include "platform/render/mat4.h"
 #include "platform/render/material.h"
+#include "platform/render/stored_lightmaps.h"
 
 namespace hm::render {
 namespace {
@@ -27,6 +28,7 @@ using engine::Vec3;
 constexpr float kRayStart = 0.01f;  // units above the surface a ray starts, clear of its own triangle
 constexpr std::size_t kLeafTriangles = 4;
 constexpr unsigned kMaxThreads = 8;
+constexpr int kSmallestAtlas = 64;  // texels along the side
 
 Vec3 min_of(Vec3 a, Vec3 b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
@@ -36,11 +38,6 @@ Vec3 max_of(Vec3 a, Vec3 b) {
 }
 float axis(Vec3 v, int k) {
   return k == 0 ? v.x : (k == 1 ? v.y : v.z);
-}
-
-Mat4 placement_of(const MeshRenderer& renderer) {
-  const engine::Transform& t = renderer.transform();
-  return Mat4::trs(t.position(), t.rotation(), t.lossy_scale());
 }
 
 struct Triangle {
@@ -211,8 +208,8 @@ bool is_lit(const MeshRenderer& renderer) {
 }
 
 struct Patch {
-  MeshRenderer* renderer = nullptr;
-  int side = 0;  // texels
+  std::size_t receiver = 0;  // index into the receivers
+  int side = 0;              // texels
   int atlas = -1;
   int x = 0, y = 0;  // lower-left texel in the atlas, rows counted from the bottom
 };
@@ -384,14 +381,24 @@ bool OcclusionBake::moves(const engine::GameObject& object) {
   return false;
 }
 
-int OcclusionBake::bake(const std::span<MeshRenderer* const> receivers,
-                        const std::span<const MeshRenderer* const> occluders, LightmapSettings& into,
-                        const OcclusionBakeSettings& settings) {
+BakeSurface BakeSurface::of(const MeshRenderer& renderer) {
+  const engine::Transform& t = renderer.transform();
+  const Vec3 scale = t.lossy_scale();
+  return {renderer.mesh, Mat4::trs(t.position(), t.rotation(), scale), scale.x * scale.y * scale.z < 0.0f};
+}
+
+OcclusionBake::~OcclusionBake() {
+  if (running_.valid()) running_.wait();
+}
+
+BakeResult OcclusionBake::compute(const std::span<const BakeSurface> receivers,
+                                  const std::span<const BakeSurface> occluders,
+                                  const OcclusionBakeSettings& settings) {
   std::vector<Triangle> triangles;
-  for (const MeshRenderer* occluder : occluders) {
-    const Mesh* mesh = occluder->mesh.get();
+  for (const BakeSurface& occluder : occluders) {
+    const Mesh* mesh = occluder.mesh.get();
     if (mesh == nullptr) continue;
-    const Mat4 placement = placement_of(*occluder);
+    const Mat4& placement = occluder.placement;
     for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
       const Vec3 a = placement.transform_point(mesh->positions[mesh->indices[t]]);
       triangles.push_back({a, placement.transform_point(mesh->positions[mesh->indices[t + 1]]) - a,
@@ -400,24 +407,28 @@ int OcclusionBake::bake(const std::span<MeshRenderer* const> receivers,
   }
   const TriangleTree tree(std::move(triangles));
 
+  BakeResult result;
+  result.patches.resize(receivers.size());
   // Meshes without a second UV set get one, shared by every receiver of the same mesh.
   std::map<const Mesh*, std::shared_ptr<const Mesh>> unwrapped;
   std::vector<Patch> patches;
-  for (MeshRenderer* receiver : receivers) {
-    const Mesh* mesh = receiver->mesh.get();
+  for (std::size_t r = 0; r < receivers.size(); ++r) {
+    const BakeSurface& receiver = receivers[r];
+    const Mesh* mesh = receiver.mesh.get();
     if (mesh == nullptr || mesh->indices.empty()) continue;
+    result.patches[r].mesh = receiver.mesh;
     if (mesh->lightmap_uvs.empty()) {
       auto& copy = unwrapped[mesh];
       if (copy == nullptr) copy = std::make_shared<const Mesh>(with_lightmap_uvs(*mesh));
       if (copy->lightmap_uvs.empty()) continue;
-      receiver->mesh = engine::Asset<Mesh>(receiver->mesh.path(), copy);
+      result.patches[r].mesh = engine::Asset<Mesh>(receiver.mesh.path(), copy);
       mesh = copy.get();
     }
-    const auto [world, chart] = areas(*mesh, placement_of(*receiver));
+    const auto [world, chart] = areas(*mesh, receiver.placement);
     if (world <= 0.0f || chart <= 0.0f) continue;
     const float side = std::sqrt(world / chart) * settings.texels_per_unit;
-    patches.push_back({receiver, std::clamp(static_cast<int>(std::ceil(side)), settings.min_patch,
-                                            std::min(settings.max_patch, settings.atlas_size))});
+    patches.push_back({r, std::clamp(static_cast<int>(std::ceil(side)), settings.min_patch,
+                                     std::min(settings.max_patch, settings.atlas_size))});
   }
   std::stable_sort(patches.begin(), patches.end(),
                    [](const Patch& a, const Patch& b) { return a.side > b.side; });
@@ -429,79 +440,176 @@ int OcclusionBake::bake(const std::span<MeshRenderer* const> receivers,
     if (patch.atlas < 0 && static_cast<int>(atlases.size()) < settings.max_atlases) {
       Atlas& fresh = atlases.emplace_back();
       fresh.size = settings.atlas_size;
-      const std::size_t texels = static_cast<std::size_t>(fresh.size) * static_cast<std::size_t>(fresh.size);
-      fresh.value.assign(texels, 1.0f);
-      fresh.covered.assign(texels, 0);
       if (fresh.place(patch)) patch.atlas = static_cast<int>(atlases.size() - 1);
     }
   }
+  // An atlas is cut down to the smallest power of two its patches fit in: a level of a few pieces
+  // needs no 1024 x 1024 picture.
+  std::vector<int> used(atlases.size(), 0);
+  for (const Patch& patch : patches) {
+    if (patch.atlas < 0) continue;
+    int& extent = used[static_cast<std::size_t>(patch.atlas)];
+    extent = std::max({extent, patch.x + patch.side, patch.y + patch.side});
+  }
+  for (std::size_t a = 0; a < atlases.size(); ++a) {
+    Atlas& atlas = atlases[a];
+    while (atlas.size > kSmallestAtlas && atlas.size / 2 >= used[a]) atlas.size /= 2;
+    const std::size_t texels = static_cast<std::size_t>(atlas.size) * static_cast<std::size_t>(atlas.size);
+    atlas.value.assign(texels, 1.0f);
+    atlas.covered.assign(texels, 0);
+  }
 
-  const int first_set = static_cast<int>(into.sets.size());
   for (std::size_t a = 0; a < atlases.size(); ++a) {
     Atlas& atlas = atlases[a];
     std::vector<Sample> samples;
     for (const Patch& patch : patches) {
       if (patch.atlas != static_cast<int>(a)) continue;
-      const engine::Transform& t = patch.renderer->transform();
-      const Vec3 scale = t.lossy_scale();
-      rasterise(*patch.renderer->mesh.get(), placement_of(*patch.renderer),
-                scale.x * scale.y * scale.z < 0.0f, patch, atlas, samples);
+      const BakeSurface& receiver = receivers[patch.receiver];
+      rasterise(*result.patches[patch.receiver].mesh.get(), receiver.placement, receiver.mirrored, patch,
+                atlas, samples);
     }
     trace(tree, samples, atlas, settings);
     for (const Patch& patch : patches)
       if (patch.atlas == static_cast<int>(a)) dilate(patch, atlas);
-    into.sets.push_back({engine::Asset<Texture>("", texture_of(atlas)), {}});
+    result.atlases.push_back(texture_of(atlas));
   }
 
-  int baked = 0;
   for (const Patch& patch : patches) {
     if (patch.atlas < 0) continue;
-    const float size = static_cast<float>(settings.atlas_size);
-    patch.renderer->lightmap_index = first_set + patch.atlas;
-    patch.renderer->lightmap_scale = {static_cast<float>(patch.side) / size,
-                                      static_cast<float>(patch.side) / size};
-    patch.renderer->lightmap_offset = {static_cast<float>(patch.x) / size,
-                                       static_cast<float>(patch.y) / size};
+    const auto size = static_cast<float>(atlases[static_cast<std::size_t>(patch.atlas)].size);
+    BakedPatch& baked = result.patches[patch.receiver];
+    baked.atlas = patch.atlas;
+    baked.scale = {static_cast<float>(patch.side) / size, static_cast<float>(patch.side) / size};
+    baked.offset = {static_cast<float>(patch.x) / size, static_cast<float>(patch.y) / size};
+  }
+  return result;
+}
+
+namespace {
+
+// Points each receiver at its patch, the atlases appended to `into` as new sets; null receivers (gone
+// while the bake ran) are skipped. Returns how many got a patch.
+int apply(const BakeResult& result, std::span<MeshRenderer* const> receivers, LightmapSettings* into) {
+  int baked = 0;
+  int first_set = -1;
+  for (std::size_t r = 0; r < receivers.size() && r < result.patches.size(); ++r) {
+    MeshRenderer* renderer = receivers[r];
+    const BakedPatch& patch = result.patches[r];
+    if (renderer == nullptr || patch.atlas < 0) continue;
+    if (first_set < 0) {
+      if (into == nullptr) into = &LightmapSettings::for_current_scene();
+      first_set = static_cast<int>(into->sets.size());
+      for (const auto& atlas : result.atlases) into->sets.push_back({engine::Asset<Texture>("", atlas), {}});
+    }
+    renderer->mesh = patch.mesh;
+    renderer->lightmap_index = first_set + patch.atlas;
+    renderer->lightmap_scale = patch.scale;
+    renderer->lightmap_offset = patch.offset;
     ++baked;
   }
   return baked;
 }
 
+bool is_receiver(const MeshRenderer& renderer) {
+  return renderer.mesh.get() != nullptr && renderer.lightmap_index < 0 && is_lit(renderer) &&
+         !OcclusionBake::moves(renderer.game_object());
+}
+
+// The enabled list has no fixed order; a bake's layout must not depend on it.
+bool by_place(const BakeSurface& a, const BakeSurface& b) {
+  for (const int k : {12, 14, 13}) {
+    if (a.placement.m[k] != b.placement.m[k]) return a.placement.m[k] < b.placement.m[k];
+  }
+  return a.mesh.path() < b.mesh.path();
+}
+
+}  // namespace
+
+int OcclusionBake::bake(const std::span<MeshRenderer* const> receivers,
+                        const std::span<const MeshRenderer* const> occluders, LightmapSettings& into,
+                        const OcclusionBakeSettings& settings) {
+  std::vector<BakeSurface> receiving, occluding;
+  for (const MeshRenderer* r : receivers) receiving.push_back(BakeSurface::of(*r));
+  for (const MeshRenderer* o : occluders) occluding.push_back(BakeSurface::of(*o));
+  return apply(compute(receiving, occluding, settings), receivers, &into);
+}
+
 void OcclusionBake::bake_new_renderers(const OcclusionBakeSettings& settings) {
+  settings_ = settings;
+  if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    apply_finished_bake();
   const std::uint64_t enables = MeshRenderer::enable_count();
-  if (enables == seen_enables_) return;
-  seen_enables_ = enables;
-  receivers_.clear();
-  occluders_.clear();
-  // Each renderer is looked at once, when it first shows up enabled.
-  for (MeshRenderer* renderer : MeshRenderer::enabled()) {
-    if (renderer->occlusion_seen) continue;
-    renderer->occlusion_seen = true;
-    if (renderer->mesh.get() != nullptr && renderer->lightmap_index < 0 && is_lit(*renderer) &&
-        !moves(renderer->game_object()))
-      receivers_.push_back(renderer);
+  if (enables != seen_enables_) {
+    seen_enables_ = enables;
+    fresh_.clear();
+    // Each renderer is looked at once, when it first shows up enabled.
+    for (MeshRenderer* renderer : MeshRenderer::enabled()) {
+      if (renderer->occlusion_seen) continue;
+      renderer->occlusion_seen = true;
+      if (is_receiver(*renderer)) fresh_.push_back(renderer);
+    }
+    if (stored_ != nullptr && !fresh_.empty() && engine::World::has_current())
+      stored_->apply(fresh_, engine::World::current().active_scene_name());
+    for (MeshRenderer* renderer : fresh_) waiting_.emplace_back(renderer);
   }
-  if (receivers_.empty()) return;
+  if (!running_.valid() && !waiting_.empty()) start_bake();
+}
+
+void OcclusionBake::start_bake() {
+  running_for_.clear();
+  std::vector<BakeSurface> receivers, occluders;
+  for (const engine::Handle<MeshRenderer>& handle : waiting_) {
+    const MeshRenderer* renderer = handle.get();
+    if (renderer == nullptr || renderer->lightmap_index >= 0) continue;
+    running_for_.push_back(handle);
+    receivers.push_back(BakeSurface::of(*renderer));
+  }
+  waiting_.clear();
+  if (running_for_.empty() || !engine::World::has_current()) {
+    running_for_.clear();
+    return;
+  }
   for (const MeshRenderer* renderer : MeshRenderer::enabled()) {
-    if (renderer->mesh.get() != nullptr && !moves(renderer->game_object())) occluders_.push_back(renderer);
+    if (renderer->mesh.get() != nullptr && !moves(renderer->game_object()))
+      occluders.push_back(BakeSurface::of(*renderer));
   }
-  if (receivers_.empty() || !engine::World::has_current()) return;
-  // The enabled list has no fixed order; the bake's layout must not depend on it.
-  const auto by_place = [](const MeshRenderer* a, const MeshRenderer* b) {
-    const Vec3 p = a->transform().position(), q = b->transform().position();
-    if (p.x != q.x) return p.x < q.x;
-    if (p.z != q.z) return p.z < q.z;
-    if (p.y != q.y) return p.y < q.y;
-    return a->mesh.path() < b->mesh.path();
-  };
-  std::stable_sort(receivers_.begin(), receivers_.end(), by_place);
-  std::stable_sort(occluders_.begin(), occluders_.end(), by_place);
-  LightmapSettings& sets = LightmapSettings::for_current_scene();
-  const std::size_t sets_before = sets.sets.size();
-  const int baked = bake(receivers_, occluders_, sets, settings);
-  engine::Log::info("Occlusion baked for " + std::to_string(baked) + " of " +
-                    std::to_string(receivers_.size()) + " still renderers into " +
-                    std::to_string(sets.sets.size() - sets_before) + " lightmaps");
+  // Receivers and their handles sort together.
+  std::vector<std::size_t> order(receivers.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return by_place(receivers[a], receivers[b]); });
+  std::vector<BakeSurface> sorted;
+  std::vector<engine::Handle<MeshRenderer>> handles;
+  for (const std::size_t i : order) {
+    sorted.push_back(std::move(receivers[i]));
+    handles.push_back(running_for_[i]);
+  }
+  running_for_ = std::move(handles);
+  std::stable_sort(occluders.begin(), occluders.end(), by_place);
+  running_ = std::async(std::launch::async,
+                        [receivers = std::move(sorted), occluders = std::move(occluders),
+                         settings = settings_] { return compute(receivers, occluders, settings); });
+}
+
+void OcclusionBake::apply_finished_bake() {
+  const BakeResult result = running_.get();
+  std::vector<MeshRenderer*> receivers;
+  receivers.reserve(running_for_.size());
+  for (const engine::Handle<MeshRenderer>& handle : running_for_) receivers.push_back(handle.get());
+  running_for_.clear();
+  const int baked = apply(result, receivers, nullptr);
+  if (baked > 0) {
+    engine::Log::info("Occlusion baked for " + std::to_string(baked) + " of " +
+                      std::to_string(receivers.size()) + " still renderers into " +
+                      std::to_string(result.atlases.size()) + " lightmaps");
+  }
+}
+
+void OcclusionBake::finish_bakes() {
+  while (baking()) {
+    if (!running_.valid()) start_bake();
+    if (running_.valid()) apply_finished_bake();
+  }
 }
 
 }  // namespace hm::render

@@ -159,7 +159,9 @@ void gather_decals(const ViewVolume& volume, RenderFrame& frame) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+  occlusion_.use_stored(&stored_);
+}
 
 void RenderSystem::add_contributor(FrameContributor& contributor) {
   contributors_.push_back(&contributor);
@@ -228,6 +230,7 @@ void RenderSystem::draw_camera(engine::World& world, const Camera& camera) {
 
 void RenderSystem::render(engine::World& world) {
   occlusion_.bake_new_renderers();
+  if (wait_for_bakes_) occlusion_.finish_bakes();
   const Camera* main_camera = Camera::main();
   if (main_camera != nullptr) {
     draw_camera(world, *main_camera);

@@ -4,7 +4,8 @@
 // lets the contributors add theirs (the particles), hands the frame to the Renderer; does the same
 // for each overlay camera (the weapon in hand); then draws the UI layers on top in the order they
 // were added (the retained UI, then the immediate-mode GUI), then the contributors' overlays.
-// Before a frame it bakes the occlusion lightmaps of still renderers that appeared since the last.
+// Before a frame it gives the still renderers that appeared since the last their occlusion lightmap:
+// the one stored for them, or one baked beside the frame.
 // The World skips it in headless runs.
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/render/occlusion_bake.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/renderer.h"
+#include "platform/render/stored_lightmaps.h"
 
 namespace hm::render {
 
@@ -41,6 +43,10 @@ class RenderSystem : public engine::WorldSystem {
   static float view_distance(const Camera& camera, const RenderQuality& quality);
 
   Renderer& renderer() const { return *renderer_; }
+  // Whether each frame waits for the occlusion bakes it started (a run that saves a picture must give
+  // the same picture every time); off by default, so that a bake never stops the game.
+  void set_wait_for_bakes(bool wait) { wait_for_bakes_ = wait; }
+  OcclusionBake& occlusion() { return occlusion_; }
   // The frame of the last camera drawn.
   const RenderFrame& last_frame() const { return frame_; }
 
@@ -51,7 +57,9 @@ class RenderSystem : public engine::WorldSystem {
   std::vector<FrameContributor*> contributors_;
   std::vector<const ui::UiDrawList*> ui_layers_;
   std::vector<const Camera*> overlays_;  // reused every frame
+  StoredLightmaps stored_;
   OcclusionBake occlusion_;
+  bool wait_for_bakes_ = false;
   RenderFrame frame_;
 };
 
