@@ -14,9 +14,10 @@
 namespace hm::engine {
 namespace {
 
-// Meshes may be JSON too, but they are render data, not templates.
+// Meshes and the stored lightmaps' lists may be JSON too, but they are render data, not templates
+// (`--check-lightmaps` checks the lightmaps).
 bool is_render_data(const std::string& path) {
-  return path.rfind("meshes/", 0) == 0;
+  return path.rfind("meshes/", 0) == 0 || path.rfind("lightmaps/", 0) == 0;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The check behind `hollowmarch --check-assets`: every scene and template file under the assets
 // folder is loaded in a throwaway World and every problem is reported. Files under scenes/ are
-// scenes; every other .json file is a template, except the meshes under meshes/. Each scene of
+// scenes; every other .json file is a template, except the meshes under meshes/ and the stored
+// lightmaps under lightmaps/. Each scene of
 // the catalog must have its file.
 
 #include <cstddef>
