@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/render_system.h"
+#include "platform/render/stored_lightmaps.h"
 
 namespace hm::render {
 namespace {
@@ -167,6 +170,32 @@ void BM_LoadAllTheGamesArtFromFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllTheGamesArtFromFiles)->Unit(benchmark::kMillisecond);
 
+// What a chapter scene reads of its stored lightmaps, at most: the unit file of every place and level
+// it can show and every atlas of them (a level start reads only its place's and its own).
+void BM_ReadAChaptersStoredLightmaps(benchmark::State& state) {
+  const std::filesystem::path root = HM_SOURCE_DIR "/assets";
+  std::ifstream in(StoredLightmaps::index_file(root));
+  const auto units = nlohmann::json::parse(in).at("GamePlay").get<std::vector<std::string>>();
+  std::size_t atlases = 0;
+  for (auto _ : state) {
+    atlases = 0;
+    for (const std::string& name : units) {
+      std::string error;
+      const std::optional<StoredLightmaps::Unit> unit = StoredLightmaps::read(root, name, error);
+      if (!unit) state.SkipWithError(error.c_str());
+      for (const std::string& atlas : unit->atlases) {
+        std::optional<Texture> picture = Texture::load_file(root / atlas, error);
+        if (!picture) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(picture->image.rgba.data());
+        ++atlases;
+      }
+    }
+  }
+  state.counters["units"] = static_cast<double>(units.size());
+  state.counters["atlases"] = static_cast<double>(atlases);
+}
+BENCHMARK(BM_ReadAChaptersStoredLightmaps)->Unit(benchmark::kMillisecond);
+
 // A farm as a chapter lays it out: a 100 m ground box (no second UV set: laid out at bake time),
 // trees, fences, hay, a barn, two houses, a wreck and crates from the kit.
 class Farm {
@@ -224,6 +253,39 @@ void BM_BakeTheOcclusionOfAFarm(benchmark::State& state) {
   state.counters["renderers"] = static_cast<double>(baked);
 }
 BENCHMARK(BM_BakeTheOcclusionOfAFarm)->Unit(benchmark::kMillisecond);
+
+// What a place costs the frame it shows up in when its lightmaps were baked ahead: its unit file and
+// atlas read, and each renderer matched to its stored patch (on the main thread, where the bake
+// itself used to stop the game).
+void BM_TakeAFarmsStoredLightmaps(benchmark::State& state) {
+  Farm farm;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hollowmarch_bench_lightmaps";
+  std::filesystem::create_directories(folder / "lightmaps");
+  std::vector<BakeSurface> place;
+  for (const MeshRenderer* r : farm.renderers()) place.push_back(BakeSurface::of(*r));
+  const BakeResult baked = OcclusionBake::compute(place, place);
+  std::string error;
+  if (!StoredLightmaps::write(StoredLightmaps::unit_of("farm", "bench", place, baked), baked, folder, error))
+    state.SkipWithError(error.c_str());
+  std::ofstream(StoredLightmaps::index_file(folder)) << R"({"Farm": ["farm"]})";
+  const std::filesystem::path saved = engine::AssetCache::instance().root();
+  engine::AssetCache::instance().set_root(folder);
+  engine::World::current().set_active_scene_name("Farm");
+  int taken = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (MeshRenderer* r : farm.renderers()) r->lightmap_index = -1;
+    std::vector<MeshRenderer*> fresh(farm.renderers().begin(), farm.renderers().end());
+    StoredLightmaps stored;
+    LightmapSettings::for_current_scene().sets.clear();
+    state.ResumeTiming();
+    taken = stored.apply(fresh, "Farm");
+  }
+  engine::AssetCache::instance().set_root(saved);
+  std::filesystem::remove_all(folder);
+  state.counters["renderers"] = static_cast<double>(taken);
+}
+BENCHMARK(BM_TakeAFarmsStoredLightmaps)->Unit(benchmark::kMillisecond);
 
 // What the bake costs the render step of every frame once the place is baked: nothing was enabled
 // (the usual frame), or a zombie's part was (a scan of the enabled renderers finds nothing to bake).
