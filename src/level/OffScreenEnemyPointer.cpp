@@ -22,6 +22,29 @@ bool on_screen(const engine::Vec3 viewport) {
          viewport.y <= 1.0f;
 }
 
+// Where a ray from `origin` along `direction` enters and leaves `rect` grown by `grow` on every side,
+// as shares of `direction`: {enter, leave}, with enter > leave when it misses.
+engine::Vec2 ray_through(const engine::Vec2 origin, const engine::Vec2 direction, const ui::ScreenRect& rect,
+                         const float grow) {
+  float enter = -INFINITY;
+  float leave = INFINITY;
+  const float lo[2] = {rect.min.x - grow, rect.min.y - grow};
+  const float hi[2] = {rect.max().x + grow, rect.max().y + grow};
+  const float from[2] = {origin.x, origin.y};
+  const float along[2] = {direction.x, direction.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(along[axis]) < 1e-6f) {
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return {1.0f, 0.0f};
+      continue;
+    }
+    const float a = (lo[axis] - from[axis]) / along[axis];
+    const float b = (hi[axis] - from[axis]) / along[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+  }
+  return {enter, leave};
+}
+
 }  // namespace
 
 void OffScreenEnemyPointer::start() {
@@ -54,10 +77,37 @@ void OffScreenEnemyPointer::point_at_screen_edge() {
   const float margin = kEdgeMargin * std::min(width, height);
   const float half_w = std::max(width * 0.5f - margin, 0.0f);
   const float half_h = std::max(height * 0.5f - margin, 0.0f);
-  const float reach = std::min(std::abs(dx) > 0.0f ? half_w / std::abs(dx) : INFINITY,
-                               std::abs(dy) > 0.0f ? half_h / std::abs(dy) : INFINITY);
+  const float edge = std::min(std::abs(dx) > 0.0f ? half_w / std::abs(dx) : INFINITY,
+                              std::abs(dy) > 0.0f ? half_h / std::abs(dy) : INFINITY);
+  const float reach = clear_reach({width * 0.5f, height * 0.5f}, {dx, dy}, edge);
   transform().set_position({width * 0.5f + dx * reach, height * 0.5f + dy * reach, 0.0f});
   transform().set_rotation(engine::Quat::euler(0.0f, 0.0f, std::atan2(dy, dx) * engine::kRadToDeg));
+}
+
+float OffScreenEnemyPointer::clear_reach(const engine::Vec2 centre, const engine::Vec2 toward,
+                                         float reach) const {
+  if (keepClearOf.empty()) return reach;
+  const ui::UiRect* own = rect_.get();
+  const ui::ScreenRect arrow = own->screen_rect();
+  // Turned, the arrow reaches out to half its diagonal.
+  const float grow = 0.5f * std::hypot(arrow.size.x, arrow.size.y);
+  // Drawing back off one piece may land on another; each pass settles at least one of them.
+  for (std::size_t pass = 0; pass <= keepClearOf.size(); ++pass) {
+    bool moved = false;
+    for (const engine::ObjectHandle& handle : keepClearOf) {
+      const engine::GameObject* piece = handle.get();
+      if (piece == nullptr || !piece->active_in_hierarchy()) continue;
+      const auto* rect = piece->get_component<ui::UiRect>();
+      if (rect == nullptr) continue;
+      const engine::Vec2 span = ray_through(centre, toward, rect->screen_rect(), grow);
+      // A piece over the centre itself cannot be cleared along the line: leave it be.
+      if (span.x > span.y || span.x <= 0.0f || reach < span.x || reach > span.y) continue;
+      reach = span.x;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return reach;
 }
 
 const engine::GameObject* OffScreenEnemyPointer::off_screen_enemy(const render::Camera& camera) const {

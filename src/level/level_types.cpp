@@ -122,7 +122,8 @@ void register_level_types(engine::Registry& registry) {
       .field("DestinationPoint", &DistanceIdentifier::DestinationPoint);
   registry.component<arrowpoint>("arrowpoint");
   registry.component<OffScreenEnemyPointer>("OffScreenEnemyPointer")
-      .field("targetEnemy", &OffScreenEnemyPointer::targetEnemy);
+      .field("targetEnemy", &OffScreenEnemyPointer::targetEnemy)
+      .field("keepClearOf", &OffScreenEnemyPointer::keepClearOf);
 
   registry.component<playcutscene>("playcutscene")
       .field("cutscene", &playcutscene::cutscene)

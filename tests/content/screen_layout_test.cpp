@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_pointer_router.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_scene_walk.h"
 #include "progress/player_pref_level_controllers.h"
 #include "progress/pref_keys.h"
 #include "ui/GamePlayHud.h"
@@ -40,12 +43,25 @@ struct Placed {
   const engine::GameObject* object;
 };
 
-// Pieces laid over others on purpose: the coin that flies to the coin counter comes to rest on the
-// counter's icon, and the edge arrow runs along the screen's edge over whatever stands there.
+bool is_or_holds(const engine::GameObject& holder, const engine::GameObject* object) {
+  for (; object != nullptr; object = object->transform().parent().get()) {
+    if (object == &holder) return true;
+  }
+  return false;
+}
+
+// Pieces laid over others on purpose: the coin that flies to the coin counter lands on the
+// counter's icon, and the edge arrow runs along the screen's edge over what it is not told to keep
+// clear of.
 bool may_cover(const Placed& a, const Placed& b) {
   const auto* move = a.object->get_component<game::MoveUiElemetToCorners>();
   if (move != nullptr && move->targetPosition.get() == b.object) return true;
-  return a.object->get_component<game::OffScreenEnemyPointer>() != nullptr;
+  const auto* arrow = a.object->get_component<game::OffScreenEnemyPointer>();
+  if (arrow == nullptr) return false;
+  return std::none_of(
+      arrow->keepClearOf.begin(), arrow->keepClearOf.end(), [&](const engine::ObjectHandle& piece) {
+        return piece.get() != nullptr && piece->active_in_hierarchy() && is_or_holds(*b.object, piece.get());
+      });
 }
 
 bool draws_something(const engine::GameObject& object) {
@@ -167,6 +183,10 @@ constexpr Layout kLayouts[] = {
     {"GamePlay", 6, Moment::complete, "Canvas/levelComplete"},
 };
 
+void PrintTo(const Layout& layout, std::ostream* out) {
+  *out << layout.scene << " level " << layout.level << ", " << layout.shown;
+}
+
 void run_seconds(engine::World& world, const float seconds) {
   for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) world.step(1.0f / 60.0f);
 }
@@ -236,6 +256,30 @@ void bring_about(engine::World& world, const Moment moment) {
   }
 }
 
+// A panel that is up covers the HUD: a click where the shop button shows must not open the shop
+// through it. Without a panel the same click opens it, which shows the click lands where it should.
+bool covered_by_a_panel(const Moment moment) {
+  return moment == Moment::pause || moment == Moment::failed || moment == Moment::wasted ||
+         moment == Moment::complete;
+}
+
+void expect_the_shop_button_answers_only_without_a_panel(engine::World& world, const Moment moment) {
+  engine::GameObject* button = world.find("Canvas/shopButton");
+  engine::GameObject* shop = world.find("Canvas/shopPanel");
+  if (button == nullptr || shop == nullptr || moment == Moment::shop) return;  // no shop, or open
+  ASSERT_FALSE(shop->active_in_hierarchy());
+  const ui::ScreenRect rect = button->get_component<ui::UiRect>()->screen_rect();
+  const engine::Vec2 centre = rect.min + rect.size * 0.5f;
+  ui::UiSceneWalk walk;
+  walk.collect();
+  ui::UiPointerRouter router;
+  router.route(walk,
+               {{-1, centre, ui::PointerEvent::Phase::down}, {-1, centre, ui::PointerEvent::Phase::up}});
+  EXPECT_EQ(shop->active_in_hierarchy(), !covered_by_a_panel(moment))
+      << "a click on the shop button's place " << (covered_by_a_panel(moment) ? "opened" : "did not open")
+      << " the shop";
+}
+
 class ScreenLayout : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -247,52 +291,88 @@ class ScreenLayout : public ::testing::Test {
   engine::SceneCatalog scenes;
 };
 
-TEST_F(ScreenLayout, NothingUnderTheBannerOffTheScreenOrCoveringAnotherAtEveryOfferedResolution) {
-  for (const Layout& layout : kLayouts) {
-    for (const Screen& screen : kScreens) {
-      SCOPED_TRACE(std::string(layout.scene) + " level " + std::to_string(layout.level) + ", " +
-                   layout.shown + " at " + std::to_string(screen.width) + " x " +
-                   std::to_string(screen.height));
-      const auto store = std::make_unique<prefs::PreferenceStore>();
-      prefs::PreferenceStore::set_current(store.get());
-      game::PlayerPrefLevelControllers::SetCurrentLevel(layout.level);
-      // The rate prompt shows from level 5 on until the player rates: only where it is the moment.
-      store->set_int(game::PrefKeys::rateUs, layout.moment == Moment::rate ? 0 : 1);
-      ASSERT_TRUE(app::Screen::set_resolution(screen.width, screen.height, false));
-      engine::World world;
-      world.set_headless(true);
-      world.set_scene_provider(&scenes);
-      app_main::install_systems(world, *store);
-      ASSERT_TRUE(world.load_scene_now(layout.scene));
-      // A second into the level: the objective is on the dialogue window, the fade is gone.
-      run_seconds(world, 1.0f);
-      bring_about(world, layout.moment);
-      const engine::GameObject* shown = world.find(layout.shown);
-      ASSERT_TRUE(shown != nullptr && shown->active_in_hierarchy()) << layout.shown << " is not shown";
+// Each moment is a test of its own, so they run side by side.
+class ScreenLayoutAt : public ScreenLayout, public ::testing::WithParamInterface<Layout> {};
 
-      std::vector<Placed> pieces;
-      for (const ui::Canvas* canvas : world.find_all_of_type<ui::Canvas>()) {
-        collect_pieces(canvas->game_object(), pieces);
-      }
-      ASSERT_GT(pieces.size(), 1u);
-      const float width = static_cast<float>(screen.width);
-      const float banner_bottom =
-          static_cast<float>(screen.height) - adservices::AdPlaceholder::top_banner_height(screen.height);
-      for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const ui::ScreenRect& rect = pieces[i].rect;
-        EXPECT_LE(rect.max().y, banner_bottom + 1.0f) << pieces[i].name << " lies under the banner";
-        EXPECT_TRUE(rect.min.x >= -1.0f && rect.min.y >= -1.0f && rect.max().x <= width + 1.0f)
-            << pieces[i].name << " stands partly off the screen";
-        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-          if (may_cover(pieces[i], pieces[j]) || may_cover(pieces[j], pieces[i])) continue;
-          EXPECT_FALSE(covers(rect, pieces[j].rect)) << pieces[i].name << " covers " << pieces[j].name;
-        }
-      }
-      world.shutdown();
-      prefs::PreferenceStore::set_current(nullptr);
+TEST_P(ScreenLayoutAt, NothingUnderTheBannerOffTheScreenOrCoveringAnotherAtEveryOfferedResolution) {
+  const Layout& layout = GetParam();
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(std::string(layout.scene) + " level " + std::to_string(layout.level) + ", " + layout.shown +
+                 " at " + std::to_string(screen.width) + " x " + std::to_string(screen.height));
+    const auto store = std::make_unique<prefs::PreferenceStore>();
+    prefs::PreferenceStore::set_current(store.get());
+    game::PlayerPrefLevelControllers::SetCurrentLevel(layout.level);
+    // The rate prompt shows from level 5 on until the player rates: only where it is the moment.
+    store->set_int(game::PrefKeys::rateUs, layout.moment == Moment::rate ? 0 : 1);
+    ASSERT_TRUE(app::Screen::set_resolution(screen.width, screen.height, false));
+    engine::World world;
+    world.set_headless(true);
+    world.set_scene_provider(&scenes);
+    app_main::install_systems(world, *store);
+    ASSERT_TRUE(world.load_scene_now(layout.scene));
+    // A second into the level: the objective is on the dialogue window, the fade is gone.
+    run_seconds(world, 1.0f);
+    bring_about(world, layout.moment);
+    const engine::GameObject* shown = world.find(layout.shown);
+    ASSERT_TRUE(shown != nullptr && shown->active_in_hierarchy()) << layout.shown << " is not shown";
+
+    std::vector<Placed> pieces;
+    for (const ui::Canvas* canvas : world.find_all_of_type<ui::Canvas>()) {
+      collect_pieces(canvas->game_object(), pieces);
     }
+    ASSERT_FALSE(pieces.empty());  // the wasted panel holds its title alone
+    const float width = static_cast<float>(screen.width);
+    const float banner_bottom =
+        static_cast<float>(screen.height) - adservices::AdPlaceholder::top_banner_height(screen.height);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const ui::ScreenRect& rect = pieces[i].rect;
+      EXPECT_LE(rect.max().y, banner_bottom + 1.0f) << pieces[i].name << " lies under the banner";
+      EXPECT_TRUE(rect.min.x >= -1.0f && rect.min.y >= -1.0f && rect.max().x <= width + 1.0f)
+          << pieces[i].name << " stands partly off the screen";
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        if (may_cover(pieces[i], pieces[j]) || may_cover(pieces[j], pieces[i])) continue;
+        EXPECT_FALSE(covers(rect, pieces[j].rect)) << pieces[i].name << " covers " << pieces[j].name;
+      }
+    }
+    expect_the_shop_button_answers_only_without_a_panel(world, layout.moment);
+    world.shutdown();
+    prefs::PreferenceStore::set_current(nullptr);
   }
 }
+
+std::string moment_name(const Moment moment) {
+  switch (moment) {
+    case Moment::start:
+      return "Start";
+    case Moment::swipe_hint:
+      return "SwipeHint";
+    case Moment::swipe_back:
+      return "SwipeBack";
+    case Moment::trainer:
+      return "Trainer";
+    case Moment::aiming:
+      return "Aiming";
+    case Moment::rate:
+      return "Rate";
+    case Moment::pause:
+      return "Pause";
+    case Moment::shop:
+      return "Shop";
+    case Moment::failed:
+      return "Failed";
+    case Moment::wasted:
+      return "Wasted";
+    case Moment::complete:
+      return "Complete";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ScreenLayoutAt, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& param) {
+                           return std::string(param.param.scene) + "_Level" +
+                                  std::to_string(param.param.level) + "_" + moment_name(param.param.moment);
+                         });
 
 // The rate prompt leaves the level in view: it is a card at the side, not a dimmer over the screen.
 TEST_F(ScreenLayout, TheRatePromptIsACardBesideTheLevel) {

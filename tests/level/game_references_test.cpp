@@ -4,6 +4,7 @@
 #include "platform/app/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 #include "ui/MoveUiElemetToCorners.h"
@@ -69,7 +70,7 @@ TEST_F(GameReferencesTest, TheMainCameraIsTheCameraOfTheTaggedObjectOrNothing) {
   EXPECT_EQ(GameReferences::_MainCamera(), &camera);
 }
 
-TEST_F(GameReferencesTest, GoldPickedUpPlacesTheCoinAtItsScreenPointAndFliesItToTheCorner) {
+TEST_F(GameReferencesTest, GoldPickedUpPlacesTheCoinAtItsScreenPointAndFliesItToTheCornerWhereItGoes) {
   world.add_system<ui::UiSystem>();
   GameObject& canvas = world.create_object("Canvas");
   canvas.add_component<ui::Canvas>();  // 800 x 600 stretched to the 1280 x 720 screen
@@ -80,6 +81,8 @@ TEST_F(GameReferencesTest, GoldPickedUpPlacesTheCoinAtItsScreenPointAndFliesItTo
   corner_rect.set_anchored_position({-10.0f, -10.0f});
   GameObject& coin = world.create_object("Coin", &canvas);
   coin.add_component<ui::UiRect>().size_delta = {40.0f, 40.0f};
+  auto& picture = coin.add_component<ui::Image>();
+  picture.set_enabled(false);  // at rest before the first coin
   auto& mover = coin.add_component<MoveUiElemetToCorners>();
   mover.targetPosition = &corner;
   mover.timeToArrive = 0.5f;
@@ -97,11 +100,21 @@ TEST_F(GameReferencesTest, GoldPickedUpPlacesTheCoinAtItsScreenPointAndFliesItTo
 
   run_game_seconds(0.25f);
   EXPECT_GT(coin.transform().position().x, screen_point.x);  // on its way
+  EXPECT_TRUE(picture.enabled());
   run_game_seconds(0.3f);
   const engine::Vec3 target = corner.transform().position();
   EXPECT_NEAR(target.x, 1280.0f - 16.0f, 1e-3f);  // 10 canvas units from the corner at 1.6 pixels each
   EXPECT_NEAR(coin.transform().position().x, target.x, 1e-3f);
   EXPECT_NEAR(coin.transform().position().y, target.y, 1e-3f);
+  EXPECT_FALSE(picture.enabled()) << "the landed coin stays on the corner";
+
+  // The next coin flies the same element again, and it goes again.
+  GameReferences::GoldPickedUp(screen_point);
+  run_game_seconds(0.25f);
+  EXPECT_TRUE(picture.enabled());
+  EXPECT_LT(coin.transform().position().x, target.x);
+  run_game_seconds(0.3f);
+  EXPECT_FALSE(picture.enabled());
 }
 
 TEST_F(GameReferencesTest, GoldPickedUpWithoutACornerMoverChangesNothing) {

@@ -257,5 +257,74 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.0f, 0.5f}}),
     [](const ::testing::TestParamInfo<EdgeCase>& param) { return std::string(param.param.name); });
 
+// The arrow keeps off the HUD pieces it is told to while they show: drawn back along its line toward
+// the centre, to where its turned corners clear the piece (34 x 34: 24.04 pixels from its centre).
+struct HudPiece {
+  Vec2 anchor;  // also its pivot
+  Vec2 size;
+  Vec2 position;
+  bool shown;
+};
+
+struct ClearCase {
+  const char* name;
+  Vec3 enemy;
+  std::vector<HudPiece> pieces;  // in the order of keepClearOf
+  Vec2 at;                       // where the arrow stands, pixels on the 1280 x 720 screen
+};
+
+class EdgeArrowKeepsClear : public ObjectivesTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(EdgeArrowKeepsClear, DrawsBackOffTheShownPiecesAlongItsLine) {
+  const ClearCase& c = GetParam();
+  ASSERT_EQ(app::Screen::width(), 1280);
+  ASSERT_EQ(app::Screen::height(), 720);
+  GameObject& arrow = world.create_object("EdgeArrow");
+  arrow.add_component<ui::UiRect>().size_delta = {34.0f, 34.0f};
+  arrow.add_component<ui::Image>();
+  auto& pointer = arrow.add_component<OffScreenEnemyPointer>();
+  world.begin_batch();  // the pieces place themselves once their fields are set
+  for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+    const HudPiece& piece = c.pieces[i];
+    GameObject& object = world.create_object("Piece" + std::to_string(i));
+    auto& rect = object.add_component<ui::UiRect>();
+    rect.anchor_min = rect.anchor_max = rect.pivot = piece.anchor;
+    rect.size_delta = piece.size;
+    rect.set_anchored_position(piece.position);
+    object.set_active(piece.shown);
+    pointer.keepClearOf.emplace_back(&object);
+  }
+  world.end_batch();
+  GameObject& enemy = world.create_object("Enemy");
+  enemy.add_component<fps::NpcDamage>().hit_points = 100.0f;
+  enemy.transform().set_position(c.enemy);
+  frame();
+  const Vec3 at = arrow.transform().position();
+  EXPECT_NEAR(at.x, c.at.x, 0.05f);
+  EXPECT_NEAR(at.y, c.at.y, 0.05f);
+}
+
+// The dialogue window along the bottom, a card just above it, a counter at the right edge.
+const HudPiece kDialogue{{0.5f, 0.0f}, {900.0f, 100.0f}, {0.0f, 20.0f}, true};
+const HudPiece kCard{{0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 130.0f}, true};
+const HudPiece kCounter{{1.0f, 0.5f}, {120.0f, 200.0f}, {-24.0f, 0.0f}, true};
+constexpr Vec3 kBehind{0.0f, 0.0f, -10.0f};  // the arrow points straight down
+constexpr Vec3 kRight{40.0f, 0.0f, 0.01f};   // the arrow points right along the middle
+constexpr float kEdge = 0.06f * 720.0f;      // the edge margin
+constexpr float kCorner = 24.0416f;          // half the arrow's diagonal
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeArrowKeepsClear,
+    ::testing::Values(
+        ClearCase{"AboveTheDialogueWindow", kBehind, {kDialogue}, {640.0f, 120.0f + kCorner}},
+        ClearCase{"AtTheEdgeWhileTheWindowIsHidden",
+                  kBehind,
+                  {HudPiece{kDialogue.anchor, kDialogue.size, kDialogue.position, false}},
+                  {640.0f, kEdge}},
+        ClearCase{"BesideTheCounter", kRight, {kCounter}, {1280.0f - 24.0f - 120.0f - kCorner, 360.0f}},
+        ClearCase{"OffAPieceOnTheLineOnly", kRight, {kDialogue}, {1280.0f - kEdge, 360.0f}},
+        ClearCase{"OffTwoPiecesInTurn", kBehind, {kCard, kDialogue}, {640.0f, 170.0f + kCorner}}),
+    [](const ::testing::TestParamInfo<ClearCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace hm::game::testing

@@ -228,15 +228,33 @@ SHOP_GOODS = [
 ]
 
 
-def hud_objects(button, panel, rect, text, image, stretch):
-    """The shop button, the shop panel and the enemy pointer, built with the HUD's own helpers."""
-    shop = lambda op, arg=None: binding("shopPanel", "BuyItemsWeaponsAmo", op, arg)
+def hud_controls(button, rect, text, image):
+    """The shop button, the bullet-time read-out and the enemy pointer, built with the HUD's own
+    helpers. They are drawn before the HUD's panels, so a panel that is up covers them and takes the
+    clicks meant for what lies under it."""
     # Below the pause and close buttons, inside the screen's right edge. The shop pauses the game
     # while open; closing it (the panel's component switching off) runs it again.
     out = button("shopButton", "canvas", "SHOP", (1, 1), (-72, -232), (96, 56),
                  [binding("shopPanel", None, "SetActive", True), binding("hud", "GamePlayHud", "SetTimeScale", 0.0)],
                  color=(0.55, 0.42, 0.1, 0.9))
-    out += panel("shopPanel", "canvas", "SHOP")
+    # Bullet time shows the time scale it runs at.
+    out += [obj("slowMoText", name="SlowMotionText", parent="canvas", components=[
+        rect((0.5, 1), (0.5, 1), (200, 30), (0, -130)), text("", 22, (0.8, 0.6, 1, 1))])]
+    # The arrow at the screen's edge toward the nearest zombie out of sight. It keeps off the HUD's
+    # pieces along the edges while they show: the dialogue window (its backing is up while a line
+    # is), the counters, the buttons, the tutorial's cards.
+    clear_of = ["chatBack", "zombieIcon", "zombieText", "wavePanel", "coinIcon", "coinText", "itemPanel",
+                "pauseButton", "shopButton", "trainerHint", "trackpad", "ratePanel"]
+    out += [obj("enemyPointer", name="EnemyEdgeArrow", parent="canvas", components=[
+        rect((0.5, 0.5), (0.5, 0.5), (34, 34)), image((1, 0.25, 0.2, 0.9), False),
+        comp("OffScreenEnemyPointer", keepClearOf=[ref(piece) for piece in clear_of])])]
+    return out
+
+
+def hud_objects(button, panel, rect, text, image, stretch):
+    """The shop panel, built with the HUD's own helpers."""
+    shop = lambda op, arg=None: binding("shopPanel", "BuyItemsWeaponsAmo", op, arg)
+    out = panel("shopPanel", "canvas", "SHOP")
     out[len(out) - 2]["components"] += [
         comp("AudioSource"),
         comp("BuyItemsWeaponsAmo", doNotEnoughCoins=ref("shopNotice"), successSound={"asset": "sounds/coin.wav"},
@@ -251,13 +269,6 @@ def hud_objects(button, panel, rect, text, image, stretch):
                   [binding("shopPanel", None, "SetActive", False)], color=(0.35, 0.35, 0.35, 0.95))
     out += [obj("shopNotice", name="NotEnoughCoins", parent="shopPanel", active=False, components=[
         rect((0.5, 0.5), (0.5, 0.5), (640, 50), (0, 220)), text("Not enough coins", 30, (1, 0.45, 0.35, 1))])]
-    # Bullet time shows the time scale it runs at.
-    out += [obj("slowMoText", name="SlowMotionText", parent="canvas", components=[
-        rect((0.5, 1), (0.5, 1), (200, 30), (0, -130)), text("", 22, (0.8, 0.6, 1, 1))])]
-    # The arrow at the screen's edge toward the nearest zombie out of sight.
-    out += [obj("enemyPointer", name="EnemyEdgeArrow", parent="canvas", components=[
-        rect((0.5, 0.5), (0.5, 0.5), (34, 34)), image((1, 0.25, 0.2, 0.9), False),
-        comp("OffScreenEnemyPointer")])]
     return out
 
 

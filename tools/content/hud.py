@@ -45,8 +45,8 @@ def button(object_id, parent, label, anchor, position, size, clicks, color=(0.16
 
 
 def panel(object_id, parent, title, color=(0, 0, 0, 0.75), active=False):
-    # The title stays clear of the shop button at the right edge, which is drawn over the panels,
-    # on a 4:3 screen too.
+    # A backdrop over the whole screen that takes the pointer: what the HUD drew before it lies under
+    # it and cannot be clicked through it.
     return [
         obj(object_id, parent=parent, active=active, components=[stretch(), image(color)]),
         obj(f"{object_id}Title", name="Title", parent=object_id,
@@ -54,9 +54,25 @@ def panel(object_id, parent, title, color=(0, 0, 0, 0.75), active=False):
     ]
 
 
-def hud_objects(chapter_scene):
+def highlight(owner):
+    """The blinking frame the tutorial's trainer zone puts on a HUD piece (it switches the piece's
+    animator on, and off when the player leaves), so its hint points at something a player sees. A
+    frame the animator leaves lit goes by itself half a second on."""
+    blink = {"name": "Blink", "length": 1.0, "loop": True, "curves": [{
+        "path": "Highlight", "property": "active", "keys": [{"time": 0, "value": True}, {"time": 0.5, "value": False}]}]}
+    animator = comp("Animator", clips=[blink], states=[{"name": "Blink", "clip": "Blink"}], defaultState="Blink")
+    animator["enabled"] = False
+    frame = obj(f"{owner}Highlight", name="Highlight", parent=owner, active=False, components=[
+        comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], size_delta=[10, 10]),
+        image((1, 0.85, 0.2, 0.45), False), comp("DisableUiAfterSomeTIme", timeToArrive=0.5)])
+    return animator, frame
+
+
+def hud_objects(chapter_scene, controls):
+    """`controls`: more of the HUD's pieces, drawn with it under the panels."""
     ui = lambda op, arg=None: binding("dialogue", "UI_Controller", op, arg)
     gp = lambda op, arg=None: binding("hud", "GamePlayHud", op, arg)
+    item_blink, item_frame = highlight("itemPanel")
     out = [
         obj("references", name="References", components=[comp(
             "PlayerReferences", player=ref("player"), pauseButton=ref("pauseButton"),
@@ -72,12 +88,21 @@ def hud_objects(chapter_scene):
             rect((0, 1), (0, 1), (160, 28), (24, -84)), text("ZOMBIES", 20, (0.85, 0.9, 0.8, 1), 3)]),
         obj("zombieText", name="ZombieText", parent="canvas", components=[
             rect((0, 1), (0, 1), (120, 44), (24, -112)), text("0", 40, (0.9, 1, 0.85, 1), 3)]),
-        obj("wavePanel", name="WavePanel", parent="canvas", components=[
-            rect((0.5, 1), (0.5, 1), (360, 18), (0, -92)), image((0, 0, 0, 0.55), False)]),
+        # The share of the level's zombies still standing, with its caption: a bare red bar read as
+        # an error. A level that counts no kills removes the panel, caption and all.
+        obj("wavePanel", name="WavePanel", parent="canvas", components=[rect((0.5, 1), (0.5, 1), (360, 40), (0, -70))]),
+        obj("waveCaption", name="Caption", parent="wavePanel", components=[
+            comp("UiRect", anchor_min=[0, 1], anchor_max=[1, 1], pivot=[0.5, 1], size_delta=[0, 20]),
+            text("ZOMBIES LEFT", 16, (0.85, 0.9, 0.8, 1))]),
+        obj("waveTrack", name="Track", parent="wavePanel", components=[
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 0], pivot=[0.5, 0], size_delta=[0, 18]),
+            image((0, 0, 0, 0.55), False)]),
         obj("waveFill", name="Fill", parent="wavePanel", components=[
-            stretch(), image((0.7, 0.12, 0.1, 0.95), False)]),
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 0.45], size_delta=[0, 0]),
+            image((0.7, 0.12, 0.1, 0.95), False)]),
         obj("waveSlider", name="WaveSlider", parent="wavePanel", components=[
-            stretch(), comp("Slider", interactable=False, value=1, fill_rect=ref("waveFill"))]),
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 0], pivot=[0.5, 0], size_delta=[0, 18]),
+            comp("Slider", interactable=False, value=1, fill_rect=ref("waveFill"))]),
         obj("coinIcon", name="CoinIcon", parent="canvas", components=[
             rect((1, 1), (1, 1), (34, 34), (-150, -88)), image((0.95, 0.78, 0.2, 1), False)]),
         obj("coinText", name="CoinText", parent="canvas", components=[
@@ -98,12 +123,16 @@ def hud_objects(chapter_scene):
             rect((0.5, 0.5), (0.5, 0.5), (500, 60), (0, 180)), text("CHECKPOINT", 36, (0.5, 1, 0.6, 1))]),
         obj("controls", name="Controls", parent="canvas"),
         obj("itemPanel", name="ItemPanel", parent="controls", components=[
-            rect((0, 1), (0, 1), (420, 30), (24, -166)), image((0, 0, 0, 0.4), False)]),
+            rect((0, 1), (0, 1), (420, 30), (24, -166)), image((0, 0, 0, 0.4), False), item_blink]),
         obj("itemLabel", name="Label", parent="itemPanel", components=[
             stretch(), text("E use   G grenade   Q next weapon   R reload", 18, alignment=3)]),
+        item_frame,
     ]
     out += button("pauseButton", "canvas", "II", (1, 1), (-40, -166), (56, 56), [ui("Pause")],
                   color=(0.1, 0.1, 0.1, 0.7))
+    pause_blink, pause_frame = highlight("pauseButton")
+    out[-2]["components"].append(pause_blink)
+    out.append(pause_frame)
     # The aiming tutorial's pop-up, which holds the game still until its close sign is pressed. The
     # sign closes the pop-up, so it stands on it and shows with it; the HUD hides it from level 1 on.
     out += [
@@ -140,8 +169,13 @@ def hud_objects(chapter_scene):
         obj("trainerHint", name="TrainerHint", parent="canvas", active=False, components=[
             rect((0, 1), (0, 1), (300, 64), (24, -208)), image((0.1, 0.3, 0.6, 0.7), False),
             comp("DisableUiAfterSomeTIme", timeToArrive=12)]),
+        # Two lines, each on its own: a text keeps to one line. The trainer blinks what they name.
         obj("trainerHintText", name="Text", parent="trainerHint", components=[
-            stretch(), text("II pauses the game. Your items are listed above.", 20)]),
+            comp("UiRect", anchor_min=[0, 0.5], anchor_max=[1, 1], size_delta=[-12, 0]),
+            text("The blinking II pauses the game", 18)]),
+        obj("trainerHintKeys", name="Keys", parent="trainerHint", components=[
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 0.5], size_delta=[-12, 0]),
+            text("The bar above lists your keys", 18)]),
         obj("swipeText", name="SwipeText", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (440, 60), (0, 120)), image((0, 0, 0, 0.5), False),
             comp("DisableUiAfterSomeTIme", timeToArrive=8)]),
@@ -192,7 +226,8 @@ def hud_objects(chapter_scene):
             stretch(), comp("Image", color=[1, 1, 1, 0.0], raycast_target=False)]))
         out.append(obj(f"weaponImage{number}Label", name="Label", parent=f"weaponImage{number}",
                        components=[stretch(), text(name.replace("_", " "), 34)]))
-    # Panels.
+    out += controls
+    # The panels, over everything above.
     out += panel("pausePanel", "canvas", "PAUSED")
     out += button("resume", "pausePanel", "RESUME", (0.5, 0.5), (0, 40), (300, 70), [ui("Resume")])
     out += button("restart", "pausePanel", "RESTART", (0.5, 0.5), (0, -50), (300, 70), [ui("Restart")])

@@ -323,7 +323,7 @@ def tutorial(hid, x, z):
 
 def chapter_scene(index, name):
     objects = [obj("weaponService", name="WeaponService", components=[comp("WeaponAssigner", removeOnUse=False)])]
-    objects += hud.hud_objects(name)
+    objects += hud.hud_objects(name, combat.hud_controls(hud.button, hud.rect, hud.text, hud.image))
     objects += combat.hud_objects(hud.button, hud.panel, hud.rect, hud.text, hud.image, hud.stretch)
     environments = [{"template": f"levels/places/{p.key}.json"} for p in world.CHAPTER_PLACES]
     levels = [ref(f"level{plan['n']:02d}") for plan in level_table.LEVELS]
