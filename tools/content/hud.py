@@ -121,11 +121,13 @@ def hud_objects(chapter_scene, controls):
             comp("EnableDisableHeadShot")]),
         obj("checkPoint", name="CheckPoint", parent="canvas", active=False, components=[
             rect((0.5, 0.5), (0.5, 0.5), (500, 60), (0, 180)), text("CHECKPOINT", 36, (0.5, 1, 0.6, 1))]),
-        obj("controls", name="Controls", parent="canvas"),
+        # The item panel is laid out in the canvas through this holder, so it spans the canvas too.
+        obj("controls", name="Controls", parent="canvas", components=[stretch()]),
         obj("itemPanel", name="ItemPanel", parent="controls", components=[
             rect((0, 1), (0, 1), (420, 30), (24, -166)), image((0, 0, 0, 0.4), False), item_blink]),
         obj("itemLabel", name="Label", parent="itemPanel", components=[
-            stretch(), text("E use   G grenade   Q next weapon   R reload", 18, alignment=3)]),
+            comp("UiRect", anchor_min=[0, 0], anchor_max=[1, 1], size_delta=[-16, 0]),
+            text("E use   G grenade   Q next weapon   R reload", 18, alignment=3)]),
         item_frame,
     ]
     out += button("pauseButton", "canvas", "II", (1, 1), (-40, -166), (56, 56), [ui("Pause")],
