@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -592,10 +594,23 @@ void OcclusionBake::start_bake() {
 }
 
 void OcclusionBake::apply_finished_bake() {
-  const BakeResult result = running_.get();
+  BakeResult result;
+  try {
+    result = running_.get();
+  } catch (const std::exception& fault) {
+    // Out of memory, most likely: the renderers stay without occlusion, which is how they look now.
+    engine::Log::error(std::string("Occlusion bake failed (") + fault.what() + "); " +
+                       std::to_string(running_for_.size()) + " renderers stay without it");
+    running_for_.clear();
+    return;
+  }
   std::vector<MeshRenderer*> receivers;
   receivers.reserve(running_for_.size());
-  for (const engine::Handle<MeshRenderer>& handle : running_for_) receivers.push_back(handle.get());
+  for (const engine::Handle<MeshRenderer>& handle : running_for_) {
+    MeshRenderer* renderer = handle.get();
+    // Gone while the bake ran, or given a lightmap meanwhile (a lightmap group's switch): left alone.
+    receivers.push_back(renderer != nullptr && renderer->lightmap_index < 0 ? renderer : nullptr);
+  }
   running_for_.clear();
   const int baked = apply(result, receivers, nullptr);
   if (baked > 0) {
