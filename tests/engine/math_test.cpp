@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine/random.h"
 
 namespace hm::engine {
@@ -28,6 +30,20 @@ TEST(Math, EulerAnglesRoundTrip) {
     const Quat q = Quat::euler(angles);
     const Quat back = Quat::euler(q.euler_angles());
     EXPECT_LT(angle_between(q, back), 0.01f) << angles.x << " " << angles.y << " " << angles.z;
+  }
+}
+
+TEST(Math, EulerIsTheProductOfItsAxisTurnsBitForBit) {
+  // Animation and saved scenes rely on Euler turns giving the same floats as the axis turns they
+  // are made of: zero and negative zero angles, one axis, all three, and turns past a full circle.
+  const Vec3 cases[] = {{0, 0, 0},        {-0.0f, 0, 0},       {0, -0.0f, -0.0f}, {25, 0, 0},
+                        {-40, 0, 0},      {0, 0, -20},         {0, 90, 0},        {12.5f, -7, 3},
+                        {-80, 200, -359}, {720, -0.0f, 1e-6f}, {1e-30f, 0, 0},    {180, 180, 180}};
+  for (const Vec3 angles : cases) {
+    const Quat expected = Quat::angle_axis(angles.y, Vec3::up()) * Quat::angle_axis(angles.x, Vec3::right()) *
+                          Quat::angle_axis(angles.z, Vec3::forward());
+    const Quat q = Quat::euler(angles);
+    EXPECT_EQ(std::memcmp(&q, &expected, sizeof(Quat)), 0) << angles.x << " " << angles.y << " " << angles.z;
   }
 }
 

@@ -22,10 +22,33 @@ Quat Quat::angle_axis(float degrees, Vec3 axis) {
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+
+// The sine and cosine of half a turn, as angle_axis takes them. Animation curves turn most parts about
+// one axis, so two of every three Euler angles are zero, whose sine (±0) and cosine (1) are exact.
+struct HalfTurn {
+  float sin = 0.0f;
+  float cos = 1.0f;
+};
+
+HalfTurn half_turn(float degrees) {
+  const float half = degrees * kDegToRad * 0.5f;
+  if (half == 0.0f) return {half, 1.0f};
+  return {std::sin(half), std::cos(half)};
+}
+
+}  // namespace
+
 Quat Quat::euler(float x_degrees, float y_degrees, float z_degrees) {
-  // Applied to a vector: Z first, then X, then Y, so the product is Y * X * Z.
-  return angle_axis(y_degrees, Vec3::up()) * angle_axis(x_degrees, Vec3::right()) *
-         angle_axis(z_degrees, Vec3::forward());
+  // Applied to a vector: Z first, then X, then Y, so the product is Y * X * Z. The three axis turns
+  // are angle_axis's about the unit axes (normalising a unit axis changes nothing), term for term.
+  const HalfTurn y = half_turn(y_degrees);
+  const HalfTurn x = half_turn(x_degrees);
+  const HalfTurn z = half_turn(z_degrees);
+  const Quat about_y{0.0f * y.sin, y.sin, 0.0f * y.sin, y.cos};
+  const Quat about_x{x.sin, 0.0f * x.sin, 0.0f * x.sin, x.cos};
+  const Quat about_z{0.0f * z.sin, 0.0f * z.sin, z.sin, z.cos};
+  return about_y * about_x * about_z;
 }
 
 Quat Quat::operator*(Quat o) const {
