@@ -1,10 +1,13 @@
 #include "platform/navigation/nav_mesh.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace hm::navigation {
@@ -28,7 +31,60 @@ int area_of(const dtNavMesh& mesh, dtPolyRef polygon) {
   return dtStatusSucceed(mesh.getPolyArea(polygon, &area)) ? area : 0;
 }
 
+// The height of a polygon whose corners and height-detail points all stand at one height, or NaN.
+// A negative zero is left to Detour, whose sums would make it a positive one.
+float level_height(const dtMeshTile& tile, const int index) {
+  constexpr float kNotLevel = std::numeric_limits<float>::quiet_NaN();
+  const dtPoly& poly = tile.polys[index];
+  if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount == 0 || tile.detailMeshes == nullptr)
+    return kNotLevel;
+  const float height = tile.verts[poly.verts[0] * 3 + 1];
+  if (std::signbit(height) && height == 0.0f) return kNotLevel;
+  for (int i = 1; i < poly.vertCount; ++i) {
+    if (tile.verts[poly.verts[i] * 3 + 1] != height) return kNotLevel;
+  }
+  const dtPolyDetail& detail = tile.detailMeshes[index];
+  for (unsigned int i = 0; i < detail.vertCount; ++i) {
+    if (tile.detailVerts[(detail.vertBase + i) * 3 + 1] != height) return kNotLevel;
+  }
+  return height;
+}
+
+// Whether `point` is over `poly` (seen from above), by Detour's own test on the polygon's corners.
+bool over_polygon(const dtMeshTile& tile, const dtPoly& poly, const engine::Vec3& point) {
+  float corners[DT_VERTS_PER_POLYGON * 3];
+  for (int i = 0; i < poly.vertCount; ++i) dtVcopy(&corners[i * 3], &tile.verts[poly.verts[i] * 3]);
+  return dtPointInPolygon(&point.x, corners, poly.vertCount);
+}
+
 }  // namespace
+
+NavMesh::NavMesh(dtNavMesh* mesh, dtNavMeshQuery* query) : mesh_(mesh), query_(query) {
+  const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+  if (tile == nullptr || tile->header == nullptr) return;
+  level_heights_.resize(static_cast<std::size_t>(tile->header->polyCount));
+  for (int i = 0; i < tile->header->polyCount; ++i)
+    level_heights_[static_cast<std::size_t>(i)] = level_height(*tile, i);
+}
+
+float NavMesh::level_height_of(const dtMeshTile* tile, const dtPoly* poly) const {
+  const auto index = static_cast<std::size_t>(poly - tile->polys);
+  if (tile != static_cast<const dtNavMesh*>(mesh_)->getTile(0) || index >= level_heights_.size())
+    return std::numeric_limits<float>::quiet_NaN();
+  return level_heights_[index];
+}
+
+bool NavMesh::surface_height(const NavPolyRef polygon, const engine::Vec3& position, float& height) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusFailed(mesh_->getTileAndPolyByRef(polygon, &tile, &poly))) return false;
+  const float level = level_height_of(tile, poly);
+  if (std::isnan(level)) return dtStatusSucceed(query_->getPolyHeight(polygon, &position.x, &height));
+  // Detour's height query makes the same test first, then finds the one height the polygon has.
+  if (!over_polygon(*tile, *poly, position)) return false;
+  height = level;
+  return true;
+}
 
 std::unique_ptr<NavMesh> NavMesh::from_tile_data(unsigned char* data, int size) {
   dtNavMesh* mesh = dtAllocNavMesh();
@@ -117,6 +173,29 @@ bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 en
 std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine::Vec3 to,
                                                     int area_mask) const {
   const dtQueryFilter filter = filter_for(area_mask);
+  // Most steps of a walk end on the polygon they start on, where Detour's search stops at once with
+  // the end point itself: that answer needs no search.
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusSucceed(mesh_->getTileAndPolyByRef(from.polygon, &tile, &poly)) &&
+      (poly->flags & filter.getIncludeFlags()) != 0 && (poly->flags & filter.getExcludeFlags()) == 0 &&
+      dtVisfinite(&from.position.x) && dtVisfinite(&to.x)) {
+    if (over_polygon(*tile, *poly, to)) {
+      NavPoint result;
+      result.position = to;
+      result.polygon = from.polygon;
+      result.area = poly->getArea();
+      const float level = level_height_of(tile, poly);
+      if (!std::isnan(level)) {
+        result.position.y = level;  // the height query's test of the point is the one just made
+      } else {
+        float height = result.position.y;
+        if (dtStatusSucceed(query_->getPolyHeight(result.polygon, &result.position.x, &height)))
+          result.position.y = height;
+      }
+      return result;
+    }
+  }
   NavPoint result;
   int visited_count = 0;
   if (dtStatusFailed(query_->moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter,
@@ -127,8 +206,7 @@ std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine
   }
   result.polygon = visited_[static_cast<std::size_t>(visited_count - 1)];
   float height = result.position.y;
-  if (dtStatusSucceed(query_->getPolyHeight(result.polygon, &result.position.x, &height)))
-    result.position.y = height;
+  if (surface_height(result.polygon, result.position, height)) result.position.y = height;
   result.area = area_of(*mesh_, result.polygon);
   return result;
 }

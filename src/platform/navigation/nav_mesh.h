@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/math.h"
 #include "platform/navigation/nav_path.h"
 #include "platform/navigation/nav_point.h"
 
 class dtNavMesh;
+struct dtMeshTile;
+struct dtPoly;
 class dtNavMeshQuery;
 
 namespace hm::navigation {
@@ -53,10 +56,20 @@ class NavMesh {
   static constexpr std::size_t kMaxVisited = 16;
   static constexpr int kMaxSearchNodes = 4096;
 
-  NavMesh(dtNavMesh* mesh, dtNavMeshQuery* query) : mesh_(mesh), query_(query) {}
+  NavMesh(dtNavMesh* mesh, dtNavMeshQuery* query);
+
+  // The surface height under `position` on `polygon`, as Detour's height query gives it; false
+  // (height untouched) when the point is off the polygon.
+  bool surface_height(NavPolyRef polygon, const engine::Vec3& position, float& height) const;
+  // The polygon's one height when it is level, NaN otherwise.
+  float level_height_of(const dtMeshTile* tile, const dtPoly* poly) const;
 
   dtNavMesh* mesh_;
   dtNavMeshQuery* query_;
+  // Per polygon of the tile: its height when the polygon and its height detail are level (most
+  // floors), NaN otherwise. A level polygon's height is the same everywhere on it, so agents walking
+  // it need no search of its detail triangles.
+  std::vector<float> level_heights_;
   mutable std::array<NavPolyRef, kMaxPathPolygons> path_polygons_{};
   mutable std::array<NavPolyRef, kMaxVisited> visited_{};
   mutable std::array<float, NavPath::kMaxCorners * 3> straight_{};
