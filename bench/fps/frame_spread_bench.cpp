@@ -10,23 +10,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "allocation_counter.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/template_library.h"
-#include "platform/engine/world.h"
-#include "platform/navigation/nav_mesh.h"
 #include "zombie_ground.h"
 
 namespace hm::fps {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMeasuredFrames = 1800;
 
 double thread_seconds() {
@@ -35,51 +29,31 @@ double thread_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void walk_and_step(engine::World& world, engine::GameObject& player, float& angle) {
-  angle += kFrame * 0.5f;
-  player.transform().set_position({std::cos(angle) * 12.0f, 0.0f, std::sin(angle) * 12.0f});
-  world.step(kFrame);
-}
-
 // A measured frame, kept out of line so that callgrind can count each one on its own
 // (callgrind's --dump-after with its full name writes one profile per frame; see docs/performance.md).
-[[gnu::noinline]] void spread_frame(engine::World& world, engine::GameObject& player, float& angle) {
-  walk_and_step(world, player, angle);
+[[gnu::noinline]] void spread_frame(bench::ChasingCrowd& crowd) {
+  crowd.frame();
 }
 
 void BM_SteadyCrowdFrameSpread(benchmark::State& state) {
   bench::prepare_zombie_world();
-  engine::World world;
-  bench::add_zombie_systems(world);
+  bench::ChasingCrowd crowd;
   std::string why;
-  const engine::GameObject* zombie = engine::TemplateLibrary::current().load("templates/zombie.json", why);
-  if (zombie == nullptr) {
-    state.SkipWithError(("templates/zombie.json did not load: " + why).c_str());
+  if (!crowd.start(static_cast<int>(state.range(0)), why)) {
+    state.SkipWithError(why.c_str());
     return;
   }
-  world.begin_batch();
-  const bench::ZombieGround ground = bench::make_zombie_ground(world, 60.0f);
-  engine::GameObject& player = *ground.player;
-  world.end_batch();
-  if (!bench::add_chasing_crowd(world, *zombie, static_cast<int>(state.range(0)))) {
-    state.SkipWithError("a copy of the zombie has no NpcBrain");
-    return;
-  }
-  float angle = 0.0f;
-  for (int i = 0; i < 600; ++i) walk_and_step(world, player, angle);  // caught up, chasing and striking
-
-  const navigation::NavMesh* mesh = ground.floor->mesh();
   std::vector<double> seconds;
   std::vector<std::uint64_t> plans;
   seconds.reserve(kMeasuredFrames);
   plans.reserve(kMeasuredFrames);
   bench::AllocationCount allocations(state);
   for (auto _ : state) {
-    const std::uint64_t searches_before = mesh != nullptr ? mesh->searches() : 0;
+    const std::uint64_t searches_before = crowd.searches();
     const double start = thread_seconds();
-    spread_frame(world, player, angle);
+    spread_frame(crowd);
     seconds.push_back(thread_seconds() - start);
-    plans.push_back((mesh != nullptr ? mesh->searches() : 0) - searches_before);
+    plans.push_back(crowd.searches() - searches_before);
   }
   allocations.report();
 

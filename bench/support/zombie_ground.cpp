@@ -1,12 +1,16 @@
 #include "zombie_ground.h"
 
+#include <cmath>
+
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_types.h"
 #include "platform/engine/asset_cache.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/template_library.h"
 #include "platform/fps/fps_types.h"
 #include "platform/fps/npc_brain.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/navigation/navigation_types.h"
 #include "platform/physics/physics_system.h"
@@ -50,6 +54,36 @@ bool add_chasing_crowd(engine::World& world, const engine::GameObject& zombie, c
     brain->give_up_range = 200.0f;
   }
   return true;
+}
+
+bool ChasingCrowd::start(const int count, std::string& why) {
+  add_zombie_systems(world_);
+  const engine::GameObject* zombie = engine::TemplateLibrary::current().load("templates/zombie.json", why);
+  if (zombie == nullptr) {
+    why = "templates/zombie.json did not load: " + why;
+    return false;
+  }
+  world_.begin_batch();
+  ground_ = make_zombie_ground(world_, 60.0f);
+  world_.end_batch();
+  if (!add_chasing_crowd(world_, *zombie, count)) {
+    why = "a copy of the zombie has no NpcBrain";
+    return false;
+  }
+  for (int i = 0; i < 600; ++i) frame();
+  return true;
+}
+
+void ChasingCrowd::frame() {
+  constexpr float kFrame = 1.0f / 60.0f;
+  angle_ += kFrame * 0.5f;
+  ground_.player->transform().set_position({std::cos(angle_) * 12.0f, 0.0f, std::sin(angle_) * 12.0f});
+  world_.step(kFrame);
+}
+
+std::uint64_t ChasingCrowd::searches() const {
+  const navigation::NavMesh* mesh = ground_.floor != nullptr ? ground_.floor->mesh() : nullptr;
+  return mesh != nullptr ? mesh->searches() : 0;
 }
 
 }  // namespace hm::bench

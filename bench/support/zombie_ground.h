@@ -3,6 +3,9 @@
 // scene types a shipped zombie template names, the asset root, the physics and navigation systems,
 // and the ground the zombies stand on with the player they go for.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/navigation/nav_mesh_surface.h"
@@ -27,5 +30,26 @@ ZombieGround make_zombie_ground(engine::World& world, float width);
 // `count` copies of `zombie` on a 2 m grid of ten a row round the origin, each seeing and chasing the
 // player from the first frame. False when a copy has no NpcBrain.
 bool add_chasing_crowd(engine::World& world, const engine::GameObject& zombie, int count);
+
+// The crowd the frame benchmarks measure: `count` shipped zombies (templates/zombie.json) chasing a
+// player who walks a circle of 12 m on a 60 x 60 floor. Call prepare_zombie_world() first.
+class ChasingCrowd {
+ public:
+  // Loads the template, lays the ground, adds the crowd and runs 600 frames, after which the crowd has
+  // caught up and chases and strikes. False, with the reason in `why`, when the template does not load.
+  bool start(int count, std::string& why);
+
+  // The player walks on round the circle and the world runs one frame.
+  void frame();
+
+  engine::World& world() { return world_; }
+  // Path searches planned on the floor's mesh so far.
+  std::uint64_t searches() const;
+
+ private:
+  engine::World world_;
+  ZombieGround ground_;
+  float angle_ = 0.0f;
+};
 
 }  // namespace hm::bench
