@@ -109,6 +109,23 @@ def hud_objects(chapter_scene, controls):
             rect((1, 1), (1, 1), (110, 40), (-24, -84)), text("0", 32, (1, 0.9, 0.4, 1), 5)]),
         obj("reticle", name="Reticle", parent="canvas", components=[
             rect((0.5, 0.5), (0.5, 0.5), (8, 8)), image((1, 1, 1, 0.9), False)]),
+        # The player's health (bottom left) and rounds (bottom right), just above the dialogue window
+        # so that neither meets it on a narrow screen.
+        obj("status", name="PlayerStatus", parent="canvas", components=[
+            stretch(), comp("PlayerStatusReadout", healthBar=ref("healthSlider", "Slider"),
+                            healthText=ref("healthNumber", "Text"), ammoText=ref("ammoText", "Text"))]),
+        obj("healthLabel", name="HealthLabel", parent="status", components=[
+            rect((0, 0), (0, 0), (96, 28), (24, 156)), text("HEALTH", 20, (0.85, 0.9, 0.8, 1), 3)]),
+        obj("healthNumber", name="HealthNumber", parent="status", components=[
+            rect((0, 0), (0, 0), (80, 32), (122, 154)), text("100", 28, (1, 1, 1, 1), 3)]),
+        obj("healthBar", name="HealthBar", parent="status", components=[
+            rect((0, 0), (0, 0), (220, 14), (24, 134)), image((0, 0, 0, 0.55), False)]),
+        obj("healthFill", name="Fill", parent="healthBar", components=[
+            stretch(), image((0.45, 0.8, 0.35, 0.95), False)]),
+        obj("healthSlider", name="Slider", parent="healthBar", components=[
+            stretch(), comp("Slider", interactable=False, value=1, fill_rect=ref("healthFill"))]),
+        obj("ammoText", name="AmmoText", parent="status", components=[
+            rect((1, 0), (1, 0), (220, 48), (-24, 132)), text("", 38, (1, 0.95, 0.8, 1), 5)]),
         # Below the reticle while the use action would reach a pickup.
         obj("usePrompt", name="UsePrompt", parent="canvas", components=[
             stretch(), comp("UsePrompt", prompt=ref("usePromptText"))]),

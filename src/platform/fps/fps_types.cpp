@@ -10,6 +10,7 @@
 #include "platform/fps/npc_brain.h"
 #include "platform/fps/npc_damage.h"
 #include "platform/fps/player_motor.h"
+#include "platform/fps/player_status_readout.h"
 #include "platform/fps/player_use.h"
 #include "platform/fps/player_vitals.h"
 #include "platform/fps/screen_fade.h"
@@ -19,6 +20,8 @@
 #include "platform/fps/weapon_pivot.h"
 #include "platform/fps/weapon_state.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace hm::fps {
 
@@ -100,6 +103,15 @@ void register_fps_types(engine::Registry& registry) {
       .field("useDistance", &PlayerUse::use_distance)
       .field("reachAngle", &PlayerUse::reach_angle)
       .operation("Use", &PlayerUse::Use);
+
+  registry.component<PlayerStatusReadout>("PlayerStatusReadout")
+      .field("vitals", &PlayerStatusReadout::vitals)
+      .field("healthBar", &PlayerStatusReadout::health_bar)
+      .field("healthText", &PlayerStatusReadout::health_text)
+      .field("ammoText", &PlayerStatusReadout::ammo_text)
+      .field("lowHealthFraction", &PlayerStatusReadout::low_health_fraction)
+      .field("healthColor", &PlayerStatusReadout::health_color)
+      .field("lowHealthColor", &PlayerStatusReadout::low_health_color);
 
   registry.component<UsePrompt>("UsePrompt")
       .field("prompt", &UsePrompt::prompt)
