@@ -42,6 +42,9 @@ struct TypeInfo {
   bool moves_its_object = false;
   // Checks the component's name and list references for the asset check; empty for most types.
   std::function<void(const Component&, ReferenceCheck&)> check_references;
+  // Runs on each copy a clone makes, after its fields are copied, with the component it copies;
+  // empty for most types.
+  std::function<void(const Component& source, Component& copy)> after_copy;
 
   const FieldInfo* find_field(std::string_view field_name) const;
   const OperationInfo* find_operation(std::string_view operation_name) const;
@@ -114,6 +117,15 @@ class TypeBuilder {
   // Says the component turns, moves or scales its object (see TypeInfo::moves_its_object).
   TypeBuilder& moves_its_object() {
     info_.moves_its_object = true;
+    return *this;
+  }
+
+  // `share` lets a copy take from its source what the source worked out from the same fields
+  // (an animator's compiled graph) instead of working it out again.
+  TypeBuilder& copied(void (T::*share)(const T& source)) {
+    info_.after_copy = [share](const Component& source, Component& copy) {
+      (static_cast<T&>(copy).*share)(static_cast<const T&>(source));
+    };
     return *this;
   }
 

@@ -38,6 +38,7 @@ Component* resolve_component(SlotId id) {
 
 World::World() : previous_(g_current) {
   g_current = this;
+  found_systems_.reserve(16);  // so that a first search in a steady frame does not allocate
 }
 
 World::~World() {
@@ -50,6 +51,7 @@ World::~World() {
   for (GameObject* root : roots) destroy_subtree(*root);
   sequences_.stop_all();
   systems_.clear();
+  found_systems_.clear();
   g_current = previous_;
 }
 
@@ -84,7 +86,7 @@ Component* World::component(SlotId id) const {
   return slot.generation == id.generation ? slot.component : nullptr;
 }
 
-GameObject& World::allocate_object(std::string name, bool is_template) {
+GameObject& World::allocate_object(std::string name, bool is_template, const std::string* tag) {
   std::uint32_t index;
   if (!free_objects_.empty()) {
     index = free_objects_.back();
@@ -97,6 +99,7 @@ GameObject& World::allocate_object(std::string name, bool is_template) {
   slot.object = std::make_unique<GameObject>(SlotId{index, slot.generation}, std::move(name), next_serial_++);
   GameObject& object = *slot.object;
   object.is_template_ = is_template;
+  if (tag != nullptr) object.tag_ = *tag;
   if (!is_template) {
     ++live_objects_;
     index_tag(object);
@@ -218,6 +221,34 @@ void World::unindex_tag(GameObject& object, const std::string& tag) {
   auto pos = std::lower_bound(list.begin(), list.end(), object.serial_,
                               [](const GameObject* o, std::uint64_t serial) { return o->serial_ < serial; });
   if (pos != list.end() && *pos == &object) list.erase(pos);
+}
+
+void World::unindex_tags(const std::vector<SlotId>& ids) {
+  // The subtree's objects by tag (a level has a handful of tags), each group in creation order.
+  std::vector<std::pair<const std::string*, std::vector<const GameObject*>>> groups;
+  for (SlotId id : ids) {
+    const GameObject* o = object(id);
+    if (o == nullptr || o->is_template_) continue;
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [o](const auto& g) { return *g.first == o->tag_; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {&o->tag_, {}});
+    group->second.push_back(o);
+  }
+  const auto by_serial = [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; };
+  for (auto& [tag, doomed] : groups) {
+    auto it = by_tag_.find(*tag);
+    if (it == by_tag_.end()) continue;
+    std::sort(doomed.begin(), doomed.end(), by_serial);
+    // Both lists are in creation order: one merge-like pass drops the doomed and keeps the order.
+    auto& list = it->second;
+    auto next = doomed.begin();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const GameObject* o) {
+                                while (next != doomed.end() && (*next)->serial_ < o->serial_) ++next;
+                                return next != doomed.end() && *next == o;
+                              }),
+               list.end());
+  }
 }
 
 void World::retag(GameObject& object, const std::string& old_tag) {
@@ -342,9 +373,7 @@ void World::copy_subtree(const GameObject& source, GameObject* parent, RemapTabl
                          std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
   // A copy placed under a template (a template inside a template) is part of that template.
   const bool as_template = parent != nullptr && parent->is_template_;
-  GameObject& copy = allocate_object(source.name_, as_template);
-  copy.tag_ = source.tag_;
-  if (copy.tag_ != "Untagged") retag(copy, "Untagged");
+  GameObject& copy = allocate_object(source.name_, as_template, &source.tag_);
   copy.layer_ = source.layer_;
   copy.active_self_ = source.active_self_;
   copy.transform_.local_position_ = source.transform_.local_position_;
@@ -354,12 +383,14 @@ void World::copy_subtree(const GameObject& source, GameObject* parent, RemapTabl
     copy.transform_.parent_ = parent->slot();
     parent->transform_.children_.push_back(copy.slot());
   }
-  table.objects[source.slot()] = copy.slot();
+  table.add_object(source.slot(), copy.slot());
   if (!as_template) {
     copy.dormant_ = true;
     batch_objects_.push_back(copy.slot());
   }
   pairs.emplace_back(&source, &copy);
+  copy.transform_.children_.reserve(source.transform_.children_.size());
+  copy.components_.reserve(source.components_.size());
   for (SlotId child : source.transform_.children()) {
     if (const GameObject* c = object(child)) copy_subtree(*c, &copy, table, pairs);
   }
@@ -409,10 +440,12 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
       added.owner_object_ = to;
       added.self_ = allocate_component_slot(added);
       if (!to->is_template_) index_component(added);
-      table.components[component->self_] = added.self_;
+      table.add_component(component->self_, added.self_);
       copied.emplace_back(component.get(), &added);
+      if (info->after_copy) info->after_copy(*component, added);
     }
   }
+  table.seal();
   for (auto& [from, to] : copied) {
     for (const FieldInfo& field : from->type_info()->fields) field.ops.remap(*to, table);
   }
@@ -515,6 +548,7 @@ void World::destroy_subtree(GameObject& root) {
                list.end());
     it->second.found_at = 0;
   }
+  unindex_tags(ids);
   // Children first, so no freed object is looked up through a parent link.
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
     if (GameObject* o = object(*it)) free_object(*o);
@@ -530,10 +564,7 @@ void World::free_object(GameObject& object) {
     slot.generation = fresh_generation();
     free_components_.push_back(c->self_.index);
   }
-  if (!object.is_template_) {
-    unindex_tag(object, object.tag_);
-    --live_objects_;
-  }
+  if (!object.is_template_) --live_objects_;
   const std::uint32_t index = object.slot().index;
   ObjectSlot& slot = objects_[index];
   slot.generation = fresh_generation();

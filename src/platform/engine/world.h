@@ -22,6 +22,7 @@
 #include "platform/engine/scene_provider.h"
 #include "platform/engine/sequence_scheduler.h"
 #include "platform/engine/string_hash.h"
+#include "platform/engine/type_key.h"
 #include "platform/engine/value.h"
 #include "platform/engine/world_system.h"
 
@@ -49,14 +50,24 @@ class World {
     auto system = std::make_unique<S>(std::forward<Args>(args)...);
     S& ref = *system;
     systems_.push_back(std::move(system));
+    found_systems_.clear();
     return ref;
   }
+  // The first system that is an S. The answer is kept per type until a system is added: components
+  // ask for theirs as they come and go, hundreds of times when a level is cloned or destroyed.
   template <class S>
   S* find_system() const {
-    for (const auto& system : systems_) {
-      if (auto* typed = dynamic_cast<S*>(system.get())) return typed;
+    const TypeKey key = type_key_of<S>();
+    for (const FoundSystem& found : found_systems_) {
+      if (found.key == key) return static_cast<S*>(found.system);
     }
-    return nullptr;
+    S* typed = nullptr;
+    for (const auto& system : systems_) {
+      typed = dynamic_cast<S*>(system.get());
+      if (typed != nullptr) break;
+    }
+    found_systems_.push_back({key, typed});
+    return typed;
   }
   bool headless() const { return headless_; }
   void set_headless(bool headless) { headless_ = headless; }
@@ -151,7 +162,7 @@ class World {
     double due;
   };
 
-  GameObject& allocate_object(std::string name, bool is_template);
+  GameObject& allocate_object(std::string name, bool is_template, const std::string* tag = nullptr);
   SlotId allocate_component_slot(Component& component);
   void collect_subtree(const GameObject& root, std::vector<GameObject*>& out) const;
   void wake(GameObject& target);  // creation + enable callbacks of one newly live object
@@ -161,6 +172,7 @@ class World {
   void unindex_component(Component& component);
   void index_tag(GameObject& object);
   void unindex_tag(GameObject& object, const std::string& tag);
+  void unindex_tags(const std::vector<SlotId>& ids);  // a subtree about to be freed, in one pass per tag
   void run_starts();
   void run_physics();
   void destroy_pending();
@@ -177,6 +189,11 @@ class World {
   DelayedCalls delayed_calls_{clock_};
   Random random_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  struct FoundSystem {
+    TypeKey key;
+    void* system;  // an S*, null when no system is one
+  };
+  mutable std::vector<FoundSystem> found_systems_;
   bool headless_ = true;
   bool shut_down_ = false;
 
