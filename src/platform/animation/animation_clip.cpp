@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/remap_table.h"
+
 namespace hm::animation {
 
 float AnimationClip::duration() const {
@@ -56,6 +58,14 @@ Json FieldCodec<AnimationClip>::write(const AnimationClip& clip) {
 
 void FieldCodec<AnimationClip>::remap(AnimationClip& clip, const RemapTable& table) {
   FieldCodec<std::vector<animation::AnimationEvent>>::remap(clip.events, table);
+}
+
+bool FieldCodec<AnimationClip>::changed_by_remap(const AnimationClip& clip, const RemapTable& table) {
+  for (const animation::AnimationEvent& event : clip.events) {
+    const ObjectHandle* object = event.argument.get_if<ObjectHandle>();
+    if (object != nullptr && table.object(object->id()) != object->id()) return true;
+  }
+  return false;
 }
 
 }  // namespace hm::engine

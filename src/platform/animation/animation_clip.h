@@ -31,4 +31,6 @@ struct hm::engine::FieldCodec<hm::animation::AnimationClip> {
   static bool read(hm::animation::AnimationClip& clip, const Json& json, FieldReadContext& context);
   static Json write(const hm::animation::AnimationClip& clip);
   static void remap(hm::animation::AnimationClip& clip, const RemapTable& table);
+  // Whether remap would change the clip: an event argument names an object of the copied subtree.
+  static bool changed_by_remap(const hm::animation::AnimationClip& clip, const RemapTable& table);
 };

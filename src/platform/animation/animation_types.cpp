@@ -16,7 +16,8 @@ void register_animation_types(engine::Registry& registry) {
       .operation("SetTrigger", &Animator::set_trigger)
       .operation("ResetTrigger", &Animator::reset_trigger)
       .operation("Play", &Animator::play)
-      .references(&Animator::check_references);
+      .references(&Animator::check_references)
+      .copied(&Animator::share_compiled);
 
   registry.component<Animation>("Animation")
       .field("clip", &Animation::clip)

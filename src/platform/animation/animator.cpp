@@ -32,7 +32,7 @@ void Animator::update() {
   take_transition();
 
   const float seconds = world().clock().delta_time();
-  const CompiledState& state = graph_.states()[static_cast<std::size_t>(state_)];
+  const CompiledState& state = graph().states()[static_cast<std::size_t>(state_)];
   float weight = 1.0f;
   if (blend_seconds_ > 0.0f) {
     blend_elapsed_ += seconds;
@@ -77,7 +77,7 @@ bool Animator::is_trigger_set(std::string_view name) {
 
 bool Animator::play(std::string_view state) {
   ensure_compiled();
-  const int index = graph_.state_index(state);
+  const int index = graph().state_index(state);
   if (index < 0) {
     engine::Log::warning("Animator on \"" + game_object().name() + "\": no state \"" + std::string(state) +
                          "\"");
@@ -89,7 +89,7 @@ bool Animator::play(std::string_view state) {
 
 std::string_view Animator::current_state() {
   ensure_compiled();
-  return state_ >= 0 ? std::string_view(graph_.state_names()[static_cast<std::size_t>(state_)])
+  return state_ >= 0 ? std::string_view(graph().state_names()[static_cast<std::size_t>(state_)])
                      : std::string_view();
 }
 
@@ -101,32 +101,57 @@ float Animator::state_time() {
 void Animator::check_references(engine::ReferenceCheck& report) const {
   AnimatorGraph graph;
   graph.compile(
-      {parameters, states, transitions, clips, default_state},
+      {parameters.items(), states.items(), transitions.items(), clips.items(), default_state},
       [&report](std::string_view field, std::string_view message) { report.broken(field, message); });
-  check_clip_paths(clips, game_object(), report);
+  check_clip_paths(clips.items(), game_object(), report);
+}
+
+void Animator::share_compiled(const Animator& source) {
+  latest_ = source.compiled();
+}
+
+const std::shared_ptr<const SharedAnimatorGraph>& Animator::compiled() const {
+  if (!latest_ || !latest_->compiled_from(lists())) latest_ = SharedAnimatorGraph::compile(lists());
+  return latest_;
 }
 
 void Animator::ensure_compiled() {
   if (compiled_) return;
   compiled_ = true;
-  graph_.compile({parameters, states, transitions, clips, default_state}, game_object().name());
+  running_ = compiled();
+  engine::GameObject& root = game_object();
+  if (!running_->problems().empty()) {
+    const std::string where = "Animator on \"" + root.name() + "\": ";
+    for (const std::string& problem : running_->problems()) engine::Log::error(where + problem);
+  }
   values_.clear();
-  for (const AnimatorParameter& p : graph_.parameters()) values_.push_back(p.default_value);
+  for (const AnimatorParameter& p : graph().parameters()) values_.push_back(p.default_value);
+  // Each distinct path is looked up once, then each clip binds its curves to what was found.
+  const std::vector<std::string>& paths = running_->paths();
+  std::vector<engine::GameObject*> found(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    found[i] = paths[i].empty() ? &root : root.transform().find(paths[i]);
+  }
   playbacks_.assign(clips.size(), {});
-  for (std::size_t i = 0; i < clips.size(); ++i) playbacks_[i].bind(clips[i], game_object(), "Animator");
-  if (graph_.default_state() >= 0) enter(graph_.default_state(), 0.0f);
+  std::vector<engine::GameObject*> targets;
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    targets.clear();
+    for (const int path : running_->curve_paths(i)) targets.push_back(found[static_cast<std::size_t>(path)]);
+    playbacks_[i].bind(clips[i], targets, root, "Animator");
+  }
+  if (graph().default_state() >= 0) enter(graph().default_state(), 0.0f);
 }
 
 int* Animator::parameter(std::string_view name, ParameterKind kind) {
   ensure_compiled();
-  const int index = graph_.parameter_index(name);
+  const int index = graph().parameter_index(name);
   if (index < 0) {
     engine::Log::warning("Animator on \"" + game_object().name() + "\": no parameter \"" + std::string(name) +
                          "\"");
     return nullptr;
   }
   const std::size_t at = static_cast<std::size_t>(index);
-  if (graph_.parameters()[at].kind != kind) {
+  if (graph().parameters()[at].kind != kind) {
     engine::Log::warning("Animator on \"" + game_object().name() + "\": the parameter \"" +
                          std::string(name) + "\" is not " + kind_name(kind));
     return nullptr;
@@ -139,7 +164,7 @@ void Animator::enter(int state, float blend_seconds) {
   cursor_ = {};
   blend_seconds_ = blend_seconds;
   blend_elapsed_ = 0.0f;
-  const CompiledState& compiled = graph_.states()[static_cast<std::size_t>(state)];
+  const CompiledState& compiled = graph().states()[static_cast<std::size_t>(state)];
   if (blend_seconds > 0.0f && compiled.clip >= 0) {
     const std::size_t clip = static_cast<std::size_t>(compiled.clip);
     playbacks_[clip].capture(clips[clip]);
@@ -147,15 +172,15 @@ void Animator::enter(int state, float blend_seconds) {
 }
 
 bool Animator::take_transition() {
-  const std::vector<CompiledTransition>& all = graph_.transitions();
+  const std::vector<CompiledTransition>& all = graph().transitions();
   for (const std::vector<int>* candidates :
-       {&graph_.transitions_from_any(), &graph_.transitions_from(state_)}) {
+       {&graph().transitions_from_any(), &graph().transitions_from(state_)}) {
     for (const int index : *candidates) {
       const CompiledTransition& transition = all[static_cast<std::size_t>(index)];
       if (!may_take(transition)) continue;
       for (const CompiledCondition& condition : transition.conditions) {
         const std::size_t at = static_cast<std::size_t>(condition.parameter);
-        if (graph_.parameters()[at].kind == ParameterKind::trigger) values_[at] = 0;
+        if (graph().parameters()[at].kind == ParameterKind::trigger) values_[at] = 0;
       }
       enter(transition.to, transition.duration);
       return true;
@@ -180,7 +205,7 @@ bool Animator::may_take(const CompiledTransition& transition) const {
 }
 
 const AnimationClip* Animator::clip_of(int state) const {
-  const int clip = graph_.states()[static_cast<std::size_t>(state)].clip;
+  const int clip = graph().states()[static_cast<std::size_t>(state)].clip;
   return clip >= 0 ? &clips[static_cast<std::size_t>(clip)] : nullptr;
 }
 

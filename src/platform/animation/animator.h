@@ -8,8 +8,11 @@
 // A disabled animator neither evaluates nor plays; parameters set meanwhile wait for it.
 //
 // The controller is read when first used (the first frame or parameter call) and its clips bound to the
-// objects below then; see docs/animation.md for the data format.
+// objects below then; see docs/animation.md for the data format. The lists are shared by the copies of
+// one template, and so is the graph compiled from them (SharedAnimatorGraph): a level of zombies
+// compiles each zombie template's controller once.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "platform/animation/animator_state.h"
 #include "platform/animation/animator_transition.h"
 #include "platform/animation/clip_playback.h"
+#include "platform/animation/shared_animator_graph.h"
 #include "platform/engine/component.h"
 #include "platform/engine/reference_check.h"
 
@@ -27,10 +31,10 @@ namespace hm::animation {
 
 class Animator : public engine::Component {
  public:
-  std::vector<AnimatorParameter> parameters;
-  std::vector<AnimatorState> states;
-  std::vector<AnimatorTransition> transitions;
-  std::vector<AnimationClip> clips;
+  engine::SharedList<AnimatorParameter> parameters;
+  engine::SharedList<AnimatorState> states;
+  engine::SharedList<AnimatorTransition> transitions;
+  engine::SharedList<AnimationClip> clips;
   std::string default_state;  // empty: the first state
 
   void update() override;
@@ -56,7 +60,14 @@ class Animator : public engine::Component {
   std::string_view current_state();
   float state_time();  // seconds into the current state's clip
 
+  // A copy takes the graph its source compiled from the same lists (registered as the copy hook).
+  void share_compiled(const Animator& source);
+
  private:
+  AnimatorLists lists() const { return {parameters, states, transitions, clips, default_state}; }
+  // The graph of the lists as they are now, compiled when they changed since it was made.
+  const std::shared_ptr<const SharedAnimatorGraph>& compiled() const;
+  const AnimatorGraph& graph() const { return running_->graph(); }
   void ensure_compiled();
   int* parameter(std::string_view name, ParameterKind kind);
   void enter(int state, float blend_seconds);
@@ -65,9 +76,10 @@ class Animator : public engine::Component {
   const AnimationClip* clip_of(int state) const;
 
   bool compiled_ = false;
-  AnimatorGraph graph_;
-  std::vector<int> values_;              // per parameter; bools and triggers 1 or 0
-  std::vector<ClipPlayback> playbacks_;  // per clip
+  mutable std::shared_ptr<const SharedAnimatorGraph> latest_;  // of the lists as last compiled
+  std::shared_ptr<const SharedAnimatorGraph> running_;         // the graph taken when first used
+  std::vector<int> values_;                                    // per parameter; bools and triggers 1 or 0
+  std::vector<ClipPlayback> playbacks_;                        // per clip
   int state_ = -1;
   ClipCursor cursor_;
   float blend_seconds_ = 0.0f;

@@ -1,7 +1,5 @@
 #include "platform/animation/animator_graph.h"
 
-#include "platform/engine/log.h"
-
 namespace hm::animation {
 
 namespace {
@@ -12,13 +10,6 @@ bool suits(ConditionMode mode, ParameterKind kind) {
 }
 
 }  // namespace
-
-void AnimatorGraph::compile(const AnimatorData& data, std::string_view owner) {
-  const std::string where = "Animator on \"" + std::string(owner) + "\": ";
-  compile(data, [&where](std::string_view, std::string_view message) {
-    engine::Log::error(where + std::string(message));
-  });
-}
 
 void AnimatorGraph::compile(const AnimatorData& data, const ProblemReport& report) {
   parameters_.clear();

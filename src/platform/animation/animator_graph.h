@@ -1,8 +1,8 @@
 #pragma once
 // An animator controller with its names resolved to indices, ready to run every frame without string
 // look-ups. Compiling checks the data against itself: every problem (an unknown state, clip or
-// parameter, a condition that does not suit its parameter) is logged naming the animator's object, and
-// the broken piece is left out, so a bad transition never fires instead of firing wrongly.
+// parameter, a condition that does not suit its parameter) is reported, and the broken piece is left
+// out, so a bad transition never fires instead of firing wrongly.
 
 #include <functional>
 #include <string>
@@ -48,9 +48,7 @@ class AnimatorGraph {
   // Each problem found while compiling: the scene field it is in ("states") and what is wrong.
   using ProblemReport = std::function<void(std::string_view field, std::string_view message)>;
 
-  // `owner` names the animated object in error lines.
-  void compile(const AnimatorData& data, std::string_view owner);
-  // The same, with every problem handed to `report` instead of the log (the asset check).
+  // Every problem found is handed to `report`.
   void compile(const AnimatorData& data, const ProblemReport& report);
 
   int parameter_index(std::string_view name) const;  // -1 when there is none

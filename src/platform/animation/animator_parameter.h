@@ -26,4 +26,5 @@ struct hm::engine::FieldCodec<hm::animation::AnimatorParameter> {
   static bool read(hm::animation::AnimatorParameter& parameter, const Json& json, FieldReadContext& context);
   static Json write(const hm::animation::AnimatorParameter& parameter);
   static void remap(hm::animation::AnimatorParameter&, const RemapTable&) {}
+  static bool changed_by_remap(const hm::animation::AnimatorParameter&, const RemapTable&) { return false; }
 };

@@ -23,4 +23,5 @@ struct hm::engine::FieldCodec<hm::animation::AnimatorState> {
   static bool read(hm::animation::AnimatorState& state, const Json& json, FieldReadContext& context);
   static Json write(const hm::animation::AnimatorState& state);
   static void remap(hm::animation::AnimatorState&, const RemapTable&) {}
+  static bool changed_by_remap(const hm::animation::AnimatorState&, const RemapTable&) { return false; }
 };

@@ -33,4 +33,5 @@ struct hm::engine::FieldCodec<hm::animation::AnimatorTransition> {
                    FieldReadContext& context);
   static Json write(const hm::animation::AnimatorTransition& transition);
   static void remap(hm::animation::AnimatorTransition&, const RemapTable&) {}
+  static bool changed_by_remap(const hm::animation::AnimatorTransition&, const RemapTable&) { return false; }
 };

@@ -11,16 +11,25 @@
 namespace hm::animation {
 
 void ClipPlayback::bind(const AnimationClip& clip, engine::GameObject& root, std::string_view owner) {
+  std::vector<engine::GameObject*> targets;
+  targets.reserve(clip.curves.size());
+  for (const AnimationCurve& curve : clip.curves) {
+    targets.push_back(curve.path.empty() ? &root : root.transform().find(curve.path));
+  }
+  bind(clip, targets, root, owner);
+}
+
+void ClipPlayback::bind(const AnimationClip& clip, std::span<engine::GameObject* const> targets,
+                        const engine::GameObject& root, std::string_view owner) {
   targets_.assign(clip.curves.size(), {});
   captured_.assign(clip.curves.size(), {});
   captured_rotation_.assign(clip.curves.size(), {});
   unheard_.assign(clip.events.size(), false);
   for (std::size_t i = 0; i < clip.curves.size(); ++i) {
-    const std::string& path = clip.curves[i].path;
-    engine::GameObject* target = path.empty() ? &root : root.transform().find(path);
+    engine::GameObject* target = i < targets.size() ? targets[i] : nullptr;
     if (target == nullptr) {
       engine::Log::warning(std::string(owner) + " on \"" + root.name() + "\": clip \"" + clip.name +
-                           "\" animates \"" + path + "\", which is not below it");
+                           "\" animates \"" + clip.curves[i].path + "\", which is not below it");
       continue;
     }
     targets_[i] = target->handle();

@@ -3,6 +3,7 @@
 // once, writes the clip's values at a time (optionally blended from captured values), and runs the
 // clip's events over a span of clip time. Sampling allocates nothing.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ class ClipPlayback {
   // Resolves the curves' paths below `root`; a path that names no object logs one warning (naming
   // `owner`) and its curve is skipped.
   void bind(const AnimationClip& clip, engine::GameObject& root, std::string_view owner);
+  // The same with each curve's object found already (`targets`, one per curve; null where the path
+  // names no object), for an animator that looks each path up once for all its clips.
+  void bind(const AnimationClip& clip, std::span<engine::GameObject* const> targets,
+            const engine::GameObject& root, std::string_view owner);
 
   // Remembers the bound properties' current values as the start of a blend.
   void capture(const AnimationClip& clip);
