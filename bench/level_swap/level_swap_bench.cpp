@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "main/command_line.h"
 #include "main/game_setup.h"
 #include "platform/engine/asset_cache.h"
@@ -109,7 +110,9 @@ void replace_level(benchmark::State& state, const std::string& root,
                    const engine::SceneCatalog::Scene scene) {
   const std::unique_ptr<StandingLevel> standing = stand_largest_level(state, root, scene);
   if (!standing) return;
+  bench::AllocationCount allocations(state, bench::AllocationCount::Expect::some);
   for (auto _ : state) replace(standing->chapter.world(), *standing->level, standing->current);
+  allocations.report();
   state.SetLabel(standing->name);
 }
 
@@ -134,6 +137,9 @@ void replace_level_and_play(benchmark::State& state, const std::string& root,
   if (!standing) return;
   engine::World& world = standing->chapter.world();
   for (int i = 0; i < 10; ++i) play(world);
+  // A swap's count is mostly the level's objects, components and their fields; the plain frames
+  // allocate now and then (well under one allocation a frame), so neither expects none.
+  bench::AllocationCount allocations(state, bench::AllocationCount::Expect::some);
   for (auto _ : state) {
     if (swap) {
       swap_and_play(world, *standing->level, standing->current);
@@ -141,6 +147,7 @@ void replace_level_and_play(benchmark::State& state, const std::string& root,
       play(world);
     }
   }
+  allocations.report();
   state.SetLabel(standing->name);
 }
 

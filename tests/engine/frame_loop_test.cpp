@@ -37,6 +37,19 @@ TEST(FrameLoop, PhysicsStepsPerFrameFollowTheTimeScale) {
   }
 }
 
+TEST(FrameLoop, SystemsAreFoundByTypeAlsoWhenAddedAfterASearchFoundNone) {
+  struct Listener : WorldSystem {};
+  struct Mixer : WorldSystem {};
+  World world;
+  EXPECT_EQ(world.find_system<Listener>(), nullptr);
+  Listener& listener = world.add_system<Listener>();
+  EXPECT_EQ(world.find_system<Listener>(), &listener);
+  EXPECT_EQ(world.find_system<Mixer>(), nullptr);
+  Mixer& mixer = world.add_system<Mixer>();
+  EXPECT_EQ(world.find_system<Mixer>(), &mixer);
+  EXPECT_EQ(world.find_system<WorldSystem>(), &listener);  // the first one that is one
+}
+
 TEST(FrameLoop, AChangedFixedStepTakesEffectFromTheNextStep) {
   World world;
   auto& counter = world.create_object("c").add_component<StepCounter>();

@@ -310,6 +310,31 @@ TEST_F(Lifecycle, CloneRemapsReferencesInsideTheCopyAndKeepsThoseOutside) {
   EXPECT_EQ(world.find_all_of_type<Recorder>().size(), 2u);
 }
 
+TEST_F(Lifecycle, ClonesAreFoundByTheirTagsInCreationOrderAndLeaveTheTagsWhenDestroyed) {
+  GameObject& before = world.create_object("before");
+  before.set_tag("Enemy");
+  GameObject& pack = world.create_template("pack");
+  world.create_object("leader", &pack).set_tag("Enemy");
+  world.create_object("follower", &pack).set_tag("Enemy");
+  GameObject* first = world.clone(pack);
+  GameObject& between = world.create_object("between");
+  between.set_tag("Enemy");
+  GameObject* second = world.clone(pack);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const auto members = [](GameObject* root) {
+    return std::vector<GameObject*>{root->transform().child(0), root->transform().child(1)};
+  };
+  std::vector<GameObject*> expected = {&before,  members(first)[0],  members(first)[1],
+                                       &between, members(second)[0], members(second)[1]};
+  EXPECT_EQ(world.find_all_with_tag("Enemy"), expected);
+
+  world.destroy_now(*first);
+  expected = {&before, &between, members(second)[0], members(second)[1]};
+  EXPECT_EQ(world.find_all_with_tag("Enemy"), expected);
+  EXPECT_EQ(world.find_all_with_tag("Untagged"), (std::vector<GameObject*>{second}));
+}
+
 TEST_F(Lifecycle, ReparentingKeepsOrDropsTheWorldPlacement) {
   GameObject& parent = world.create_object("parent");
   parent.transform().set_position({10, 0, 0});

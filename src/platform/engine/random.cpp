@@ -10,12 +10,12 @@ int Random::range(int min, int max) {
   // Computed in 64 bits: max - min can exceed the int range.
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
   std::uniform_int_distribution<std::uint64_t> dist(0, span - 1);
-  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(dist(engine_)));
+  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(dist(engine())));
 }
 
 float Random::value() {
   // 24 bits of the generator mapped onto [0, 1] with both ends reachable.
-  const std::uint32_t bits = engine_() >> 8;
+  const std::uint32_t bits = engine()() >> 8;
   return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
 }
 

@@ -2,6 +2,7 @@
 // The engine's one seedable random generator and 2D Perlin noise.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "platform/engine/math.h"
@@ -10,8 +11,11 @@ namespace hm::engine {
 
 class Random {
  public:
-  explicit Random(std::uint32_t seed = 0) { set_seed(seed); }
-  void set_seed(std::uint32_t seed) { engine_.seed(seed); }
+  explicit Random(std::uint32_t seed = 0) : seed_(seed) {}
+  void set_seed(std::uint32_t seed) {
+    seed_ = seed;
+    engine_.reset();
+  }
 
   int range(int min, int max);                  // [min, max); min when the range is empty
   float range(float min, float max);            // [min, max], both ends included
@@ -20,7 +24,15 @@ class Random {
   static float perlin_noise(float x, float y);  // deterministic, in [0, 1]
 
  private:
-  std::mt19937 engine_;
+  // Seeded when first drawn from: seeding costs thousands of instructions, and components that keep a
+  // generator of their own are cloned by the dozen with a level, most never to draw.
+  std::mt19937& engine() {
+    if (!engine_) engine_.emplace(seed_);
+    return *engine_;
+  }
+
+  std::uint32_t seed_;
+  std::optional<std::mt19937> engine_;
 };
 
 }  // namespace hm::engine

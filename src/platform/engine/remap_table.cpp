@@ -1,28 +1,45 @@
 #include "platform/engine/remap_table.h"
 
-#include <algorithm>
-
 namespace hm::engine {
-namespace {
 
-std::uint64_t key_of(SlotId id) {
-  return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+std::size_t RemapTable::Table::home(SlotId id) const {
+  const std::uint64_t key = (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (entries_.size() - 1);
 }
 
-}  // namespace
-
-void RemapTable::seal() {
-  const auto by_source = [](const auto& a, const auto& b) { return key_of(a.first) < key_of(b.first); };
-  std::sort(objects_.begin(), objects_.end(), by_source);
-  std::sort(components_.begin(), components_.end(), by_source);
+void RemapTable::Table::grow() {
+  std::vector<std::pair<SlotId, SlotId>> old = std::move(entries_);
+  entries_.assign(old.empty() ? 64 : old.size() * 2, {});
+  used_ = 0;
+  for (const auto& [from, to] : old) {
+    if (!from.is_null()) add(from, to);
+  }
 }
 
-SlotId RemapTable::find(const Entries& entries, SlotId id) {
-  const std::uint64_t key = key_of(id);
-  const auto it =
-      std::lower_bound(entries.begin(), entries.end(), key,
-                       [](const auto& entry, std::uint64_t k) { return key_of(entry.first) < k; });
-  return it != entries.end() && it->first == id ? it->second : id;
+void RemapTable::Table::add(SlotId from, SlotId to) {
+  if (from.is_null()) return;
+  if ((used_ + 1) * 2 > entries_.size()) grow();
+  for (std::size_t i = home(from);; i = (i + 1) & (entries_.size() - 1)) {
+    auto& entry = entries_[i];
+    if (entry.first.is_null()) {
+      entry = {from, to};
+      ++used_;
+      return;
+    }
+    if (entry.first == from) {
+      entry.second = to;
+      return;
+    }
+  }
+}
+
+SlotId RemapTable::Table::find(SlotId id) const {
+  if (id.is_null() || entries_.empty()) return id;
+  for (std::size_t i = home(id);; i = (i + 1) & (entries_.size() - 1)) {
+    const auto& entry = entries_[i];
+    if (entry.first.is_null()) return id;
+    if (entry.first == id) return entry.second;
+  }
 }
 
 }  // namespace hm::engine

@@ -1,7 +1,6 @@
 #pragma once
-// Old slot to new slot, for the objects and components of one clone. Filled while the copy is made,
-// then sealed (sorted) once before the references are rewired: a flat table costs no allocation per
-// entry, and a level's clone has hundreds of them.
+// Old slot to new slot, for the objects and components of one clone: flat open-addressed tables, so
+// that an entry costs no allocation of its own (a level's clone makes hundreds of them).
 
 #include <cstdint>
 #include <utility>
@@ -13,25 +12,29 @@ namespace hm::engine {
 
 class RemapTable {
  public:
-  void reserve(std::size_t objects, std::size_t components) {
-    objects_.reserve(objects);
-    components_.reserve(components);
-  }
-  void add_object(SlotId from, SlotId to) { objects_.emplace_back(from, to); }
-  void add_component(SlotId from, SlotId to) { components_.emplace_back(from, to); }
-  // Sorts both tables for look-ups; entries added later are not found until sealed again.
-  void seal();
+  void add_object(SlotId from, SlotId to) { objects_.add(from, to); }
+  void add_component(SlotId from, SlotId to) { components_.add(from, to); }
 
   // The copy's slot for `id`, or `id` itself when it is outside the copied subtree.
-  SlotId object(SlotId id) const { return find(objects_, id); }
-  SlotId component(SlotId id) const { return find(components_, id); }
+  SlotId object(SlotId id) const { return objects_.find(id); }
+  SlotId component(SlotId id) const { return components_.find(id); }
 
  private:
-  using Entries = std::vector<std::pair<SlotId, SlotId>>;
-  static SlotId find(const Entries& entries, SlotId id);
+  class Table {
+   public:
+    void add(SlotId from, SlotId to);
+    SlotId find(SlotId id) const;
 
-  Entries objects_;
-  Entries components_;
+   private:
+    std::size_t home(SlotId id) const;
+    void grow();
+
+    std::vector<std::pair<SlotId, SlotId>> entries_;  // a null source marks a free entry
+    std::size_t used_ = 0;
+  };
+
+  Table objects_;
+  Table components_;
 };
 
 }  // namespace hm::engine

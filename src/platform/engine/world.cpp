@@ -207,6 +207,10 @@ void World::unindex_component(Component& component) {
 
 void World::index_tag(GameObject& object) {
   auto& list = by_tag_[object.tag_];
+  if (list.empty() || list.back()->serial_ < object.serial_) {
+    list.push_back(&object);  // the usual case: a new object
+    return;
+  }
   // Keep creation order even when an old object is re-tagged.
   auto pos = std::upper_bound(list.begin(), list.end(), object.serial_,
                               [](std::uint64_t serial, const GameObject* o) { return serial < o->serial_; });
@@ -238,7 +242,8 @@ void World::unindex_tags(const std::vector<SlotId>& ids) {
   for (auto& [tag, doomed] : groups) {
     auto it = by_tag_.find(*tag);
     if (it == by_tag_.end()) continue;
-    std::sort(doomed.begin(), doomed.end(), by_serial);
+    if (!std::is_sorted(doomed.begin(), doomed.end(), by_serial))
+      std::sort(doomed.begin(), doomed.end(), by_serial);
     // Both lists are in creation order: one merge-like pass drops the doomed and keeps the order.
     auto& list = it->second;
     auto next = doomed.begin();
@@ -445,7 +450,6 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
       if (info->after_copy) info->after_copy(*component, added);
     }
   }
-  table.seal();
   for (auto& [from, to] : copied) {
     for (const FieldInfo& field : from->type_info()->fields) field.ops.remap(*to, table);
   }
