@@ -14,15 +14,25 @@ template <class T>
 class Asset {
  public:
   Asset() = default;
-  Asset(std::string path, std::shared_ptr<const T> data) : path_(std::move(path)), data_(std::move(data)) {}
+  Asset(std::string path, std::shared_ptr<const T> data)
+      : path_(path.empty() ? nullptr : std::make_shared<const std::string>(std::move(path))),
+        data_(std::move(data)) {}
 
   const T* get() const { return data_.get(); }
   const T* operator->() const { return data_.get(); }
   explicit operator bool() const { return data_ != nullptr; }
-  const std::string& path() const { return path_; }  // empty when the field names no asset
+  // Empty when the field names no asset.
+  const std::string& path() const { return path_ ? *path_ : no_path(); }
 
  private:
-  std::string path_;
+  static const std::string& no_path() {
+    static const std::string empty;
+    return empty;
+  }
+
+  // Shared by the copies, as the data is: a level's clone copies hundreds of asset fields, and a copy
+  // of a path would allocate.
+  std::shared_ptr<const std::string> path_;
   std::shared_ptr<const T> data_;
 };
 
