@@ -244,10 +244,14 @@ void World::unindex_tags(const std::vector<SlotId>& ids) {
     if (it == by_tag_.end()) continue;
     if (!std::is_sorted(doomed.begin(), doomed.end(), by_serial))
       std::sort(doomed.begin(), doomed.end(), by_serial);
-    // Both lists are in creation order: one merge-like pass drops the doomed and keeps the order.
+    // Both lists are in creation order: one merge-like pass from the first doomed object drops them
+    // all and keeps the order (a level's objects are the newest, near the end of the list).
     auto& list = it->second;
+    const auto first =
+        std::lower_bound(list.begin(), list.end(), doomed.front()->serial_,
+                         [](const GameObject* o, std::uint64_t serial) { return o->serial_ < serial; });
     auto next = doomed.begin();
-    list.erase(std::remove_if(list.begin(), list.end(),
+    list.erase(std::remove_if(first, list.end(),
                               [&](const GameObject* o) {
                                 while (next != doomed.end() && (*next)->serial_ < o->serial_) ++next;
                                 return next != doomed.end() && *next == o;
@@ -425,7 +429,7 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
   if (parent == nullptr) root.transform().set_position_and_rotation(world_position, world_rotation);
 
   // Components, field by field through the registry, then references rewired into the copy.
-  std::vector<std::pair<const Component*, Component*>> copied;
+  std::vector<std::pair<const TypeInfo*, Component*>> copied;
   for (auto& [from, to] : pairs) {
     for (const auto& component : from->components_) {
       if (component->destroyed_) continue;
@@ -446,12 +450,12 @@ GameObject* World::clone(const GameObject& source, GameObject* parent) {
       added.self_ = allocate_component_slot(added);
       if (!to->is_template_) index_component(added);
       table.add_component(component->self_, added.self_);
-      copied.emplace_back(component.get(), &added);
+      copied.emplace_back(info, &added);
       if (info->after_copy) info->after_copy(*component, added);
     }
   }
-  for (auto& [from, to] : copied) {
-    for (const FieldInfo& field : from->type_info()->fields) field.ops.remap(*to, table);
+  for (auto& [info, to] : copied) {
+    for (const FieldInfo& field : info->fields) field.ops.remap(*to, table);
   }
   // Activity follows the new parent.
   for (auto& [from, to] : pairs) {
