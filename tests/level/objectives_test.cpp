@@ -308,8 +308,10 @@ TEST_P(EdgeArrowKeepsClear, DrawsBackOffTheShownPiecesAlongItsLine) {
 const HudPiece kDialogue{{0.5f, 0.0f}, {900.0f, 100.0f}, {0.0f, 20.0f}, true};
 const HudPiece kCard{{0.5f, 0.0f}, {200.0f, 40.0f}, {0.0f, 130.0f}, true};
 const HudPiece kCounter{{1.0f, 0.5f}, {120.0f, 200.0f}, {-24.0f, 0.0f}, true};
+const HudPiece kBannerBand{{0.5f, 1.0f}, {1280.0f, 84.0f}, {0.0f, 0.0f}, true};
 constexpr Vec3 kBehind{0.0f, 0.0f, -10.0f};  // the arrow points straight down
 constexpr Vec3 kRight{40.0f, 0.0f, 0.01f};   // the arrow points right along the middle
+constexpr Vec3 kAbove{0.0f, 40.0f, 0.01f};   // the arrow points straight up
 constexpr float kEdge = 0.06f * 720.0f;      // the edge margin
 constexpr float kCorner = 24.0416f;          // half the arrow's diagonal
 
@@ -323,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {640.0f, kEdge}},
         ClearCase{"BesideTheCounter", kRight, {kCounter}, {1280.0f - 24.0f - 120.0f - kCorner, 360.0f}},
         ClearCase{"OffAPieceOnTheLineOnly", kRight, {kDialogue}, {1280.0f - kEdge, 360.0f}},
+        ClearCase{"BelowTheBannerBand", kAbove, {kBannerBand}, {640.0f, 720.0f - 84.0f - kCorner}},
         ClearCase{"OffTwoPiecesInTurn", kBehind, {kCard, kDialogue}, {640.0f, 170.0f + kCorner}}),
     [](const ::testing::TestParamInfo<ClearCase>& param) { return std::string(param.param.name); });
 

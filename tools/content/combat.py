@@ -243,8 +243,11 @@ def hud_controls(button, rect, text, image):
     # The arrow at the screen's edge toward the nearest zombie out of sight. It keeps off the HUD's
     # pieces along the edges while they show: the dialogue window (its backing is up while a line
     # is), the counters, the buttons, the tutorial's cards.
-    clear_of = ["chatBack", "zombieIcon", "zombieText", "wavePanel", "coinIcon", "coinText", "itemPanel",
-                "pauseButton", "shopButton", "trainerHint", "trackpad", "ratePanel"]
+    # The band along the top stands for the ad banner, which the HUD does not draw.
+    clear_of = ["bannerBand", "chatBack", "zombieIcon", "zombieText", "wavePanel", "coinIcon", "coinText",
+                "itemPanel", "pauseButton", "shopButton", "trainerHint", "trackpad", "ratePanel"]
+    out += [obj("bannerBand", name="BannerBand", parent="canvas", components=[
+        comp("UiRect", anchor_min=[0, 1], anchor_max=[1, 1], pivot=[0.5, 1], size_delta=[0, 84])])]
     out += [obj("enemyPointer", name="EnemyEdgeArrow", parent="canvas", components=[
         rect((0.5, 0.5), (0.5, 0.5), (34, 34)), image((1, 0.25, 0.2, 0.9), False),
         comp("OffScreenEnemyPointer", keepClearOf=[ref(piece) for piece in clear_of])])]
