@@ -104,6 +104,33 @@ TEST_F(AnimatorTest, LeavingAStateWhenItsConditionStopsHolding) {
   EXPECT_EQ(animator.current_state(), "Idle");
 }
 
+TEST_F(AnimatorTest, ParametersChangedAfterSettledFramesTakeTheirTransitionsInEachState) {
+  // Each change comes after half a second in which nothing could be taken, and some lead back to a
+  // state and values seen before.
+  ASSERT_TRUE(load(kNpcScene));
+  Animator& animator = component<Animator>("Npc");
+  struct Change {
+    int anim_state;
+    bool leg_breaked;
+    const char* state;
+  };
+  const Change changes[] = {{0, false, "Idle"}, {2, false, "Run"},  {2, true, "Run"}, {0, false, "Idle"},
+                            {2, false, "Run"},  {0, false, "Idle"}, {3, true, "Limp"}};
+  for (const Change& c : changes) {
+    run(0.5f);
+    animator.set_integer("AnimState", c.anim_state);
+    animator.set_bool("LegBreaked", c.leg_breaked);
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(animator.current_state(), c.state)
+        << "AnimState " << c.anim_state << ", LegBreaked " << c.leg_breaked;
+  }
+  run(0.5f);
+  animator.set_trigger("Die");
+  world.step(kFrame);
+  EXPECT_EQ(animator.current_state(), "Dead");
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorNeitherEvaluatesNorPlaysAndKeepsItsParameters) {
   ASSERT_TRUE(load(R"({"objects": [
     {"id": "box", "name": "Box", "components": [{"type": "Animator", "fields": {

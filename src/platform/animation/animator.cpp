@@ -172,11 +172,14 @@ void Animator::enter(int state, float blend_seconds) {
 }
 
 bool Animator::take_transition() {
+  if (state_ == settled_state_ && values_ == settled_values_) return false;
   const std::vector<CompiledTransition>& all = graph().transitions();
+  bool timed = false;
   for (const std::vector<int>* candidates :
        {&graph().transitions_from_any(), &graph().transitions_from(state_)}) {
     for (const int index : *candidates) {
       const CompiledTransition& transition = all[static_cast<std::size_t>(index)];
+      timed = timed || transition.has_exit_time;
       if (!may_take(transition)) continue;
       for (const CompiledCondition& condition : transition.conditions) {
         const std::size_t at = static_cast<std::size_t>(condition.parameter);
@@ -186,6 +189,8 @@ bool Animator::take_transition() {
       return true;
     }
   }
+  settled_state_ = timed ? -1 : state_;
+  if (!timed) settled_values_ = values_;
   return false;
 }
 

@@ -84,6 +84,10 @@ class Animator : public engine::Component {
   ClipCursor cursor_;
   float blend_seconds_ = 0.0f;
   float blend_elapsed_ = 0.0f;
+  // The state and values of the last frame that had no transition to take and no candidate waiting
+  // for an exit time: while they stay the same the answer does, and the conditions are not tried.
+  int settled_state_ = -1;
+  std::vector<int> settled_values_;
 };
 
 }  // namespace hm::animation
