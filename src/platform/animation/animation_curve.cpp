@@ -13,15 +13,28 @@ constexpr std::string_view kPropertyNames[] = {"position", "rotation", "scale", 
 }  // namespace
 
 engine::Vec3 AnimationCurve::evaluate(float time) const {
+  std::size_t hint = 0;
+  return evaluate(time, hint);
+}
+
+engine::Vec3 AnimationCurve::evaluate(float time, std::size_t& hint) const {
   if (keys.empty()) return {};
-  const auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                      [](float t, const AnimationKey& key) { return t < key.time; });
-  if (after == keys.begin()) return keys.front().value;
-  if (after == keys.end()) return keys.back().value;
-  const AnimationKey& from = *(after - 1);
+  // The first key after `time`, as an upper bound search finds it.
+  const bool hint_holds = hint <= keys.size() && (hint == keys.size() || time < keys[hint].time) &&
+                          (hint == 0 || !(time < keys[hint - 1].time));
+  if (!hint_holds) {
+    hint = static_cast<std::size_t>(
+        std::upper_bound(keys.begin(), keys.end(), time,
+                         [](float t, const AnimationKey& key) { return t < key.time; }) -
+        keys.begin());
+  }
+  if (hint == 0) return keys.front().value;
+  if (hint == keys.size()) return keys.back().value;
+  const AnimationKey& from = keys[hint - 1];
+  const AnimationKey& to = keys[hint];
   if (property == CurveProperty::active) return from.value;
-  const float span = after->time - from.time;
-  return engine::lerp(from.value, after->value, span > 0.0f ? (time - from.time) / span : 1.0f);
+  const float span = to.time - from.time;
+  return engine::lerp(from.value, to.value, span > 0.0f ? (time - from.time) / span : 1.0f);
 }
 
 }  // namespace hm::animation

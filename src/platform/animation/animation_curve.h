@@ -6,6 +6,7 @@
 // Scene data: {"path": "Door/Hinge", "property": "position", "keys": [{"time": 0, "value": [0, 0, 0]}, ...]}
 // with "value": true/false for "active". An empty path animates the animated object itself.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct AnimationCurve {
 
   // The value at `time` seconds: held before the first key and after the last.
   engine::Vec3 evaluate(float time) const;
+  // The same, starting from `hint`, the index of the first key after the time of the last call (a
+  // playing clip's time moves on a little each frame): the hint is checked, then moved on.
+  engine::Vec3 evaluate(float time, std::size_t& hint) const;
   float end_time() const { return keys.empty() ? 0.0f : keys.back().time; }
 };
 

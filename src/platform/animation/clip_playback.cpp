@@ -25,6 +25,7 @@ void ClipPlayback::bind(const AnimationClip& clip, std::span<engine::GameObject*
   captured_.assign(clip.curves.size(), {});
   captured_rotation_.assign(clip.curves.size(), {});
   unheard_.assign(clip.events.size(), false);
+  key_hints_.assign(clip.curves.size(), 0);
   for (std::size_t i = 0; i < clip.curves.size(); ++i) {
     engine::GameObject* target = i < targets.size() ? targets[i] : nullptr;
     if (target == nullptr) {
@@ -63,7 +64,7 @@ void ClipPlayback::sample(const AnimationClip& clip, float time, float weight) c
     engine::GameObject* target = targets_[i].get();
     if (target == nullptr) continue;
     const AnimationCurve& curve = clip.curves[i];
-    const engine::Vec3 value = curve.evaluate(time);
+    const engine::Vec3 value = curve.evaluate(time, key_hints_[i]);
     engine::Transform& t = target->transform();
     switch (curve.property) {
       case CurveProperty::position:

@@ -3,6 +3,7 @@
 // once, writes the clip's values at a time (optionally blended from captured values), and runs the
 // clip's events over a span of clip time. Sampling allocates nothing.
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,7 @@ class ClipPlayback {
   std::vector<engine::Vec3> captured_;           // per curve: position, Euler angles or scale
   std::vector<engine::Quat> captured_rotation_;  // per curve, for rotation curves
   std::vector<bool> unheard_;                    // per event: warned that no component has the operation
+  mutable std::vector<std::size_t> key_hints_;   // per curve: the key after the last time sampled
 };
 
 }  // namespace hm::animation

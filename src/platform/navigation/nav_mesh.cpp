@@ -172,13 +172,12 @@ bool NavMesh::find_path(const NavPoint& start, engine::Vec3 end, engine::Vec3 en
 
 std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine::Vec3 to,
                                                     int area_mask) const {
-  const dtQueryFilter filter = filter_for(area_mask);
   // Most steps of a walk end on the polygon they start on, where Detour's search stops at once with
   // the end point itself: that answer needs no search.
   const dtMeshTile* tile = nullptr;
   const dtPoly* poly = nullptr;
   if (dtStatusSucceed(mesh_->getTileAndPolyByRef(from.polygon, &tile, &poly)) &&
-      (poly->flags & filter.getIncludeFlags()) != 0 && (poly->flags & filter.getExcludeFlags()) == 0 &&
+      (poly->flags & area_mask & 0xffff) != 0 &&  // the filter's test, with nothing excluded
       dtVisfinite(&from.position.x) && dtVisfinite(&to.x)) {
     if (over_polygon(*tile, *poly, to)) {
       NavPoint result;
@@ -196,6 +195,7 @@ std::optional<NavPoint> NavMesh::move_along_surface(const NavPoint& from, engine
       return result;
     }
   }
+  const dtQueryFilter filter = filter_for(area_mask);
   NavPoint result;
   int visited_count = 0;
   if (dtStatusFailed(query_->moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter,

@@ -131,6 +131,12 @@ bool PhysicsWorld::body_children_changed(BodyRecord& record) {
         return true;
       }
     }
+    if (child->holder == &body_object) {
+      // On the body's own object (every body part): the collider's centre, unturned.
+      if (!(child->collider->center == child->child_position) || !(engine::Quat{} == child->child_rotation))
+        return true;
+      continue;
+    }
     engine::Vec3 position = child->collider->center;
     engine::Quat rotation;
     pose_in_ancestor(*child->holder, body_object, position, rotation);
