@@ -2,8 +2,10 @@
 
 #include "inventory/BuyItemsWeaponsAmo.h"
 #include "inventory/InstantiatingObjects.h"
+#include "inventory/PickupNotice.h"
 #include "inventory/ShopGoods.h"
 #include "inventory/ShopPause.h"
+#include "inventory/SupplyPickup.h"
 #include "inventory/WeaponAssigner.h"
 #include "level/PlayerReferences.h"
 #include "platform/ui/image.h"
@@ -53,6 +55,22 @@ void register_inventory_types(engine::Registry& registry) {
       .operation("RememberWeapon", &ShopGoods::RememberWeapon);
 
   registry.component<ShopPause>("ShopPause");
+
+  registry.component<SupplyPickup>("SupplyPickup")
+      .field("kind", &SupplyPickup::kind)
+      .field("amount", &SupplyPickup::amount)
+      .field("hungerRelief", &SupplyPickup::hungerRelief)
+      .field("thirstRelief", &SupplyPickup::thirstRelief)
+      .field("weaponNumbers", &SupplyPickup::weaponNumbers)
+      .field("label", &SupplyPickup::label)
+      .field("pickupSound", &SupplyPickup::pickupSound)
+      .field("collectOnTouch", &SupplyPickup::collectOnTouch)
+      .operation("PickUpItem", &SupplyPickup::PickUpItem);
+
+  registry.component<PickupNotice>("PickupNotice")
+      .field("text", &PickupNotice::text)
+      .field("shownSeconds", &PickupNotice::shownSeconds)
+      .operation("Show", &PickupNotice::Show);
 
   // myTransform is the assigner's own placement, cached on the first frame, so it is no scene field.
   registry.component<WeaponAssigner>("WeaponAssigner")

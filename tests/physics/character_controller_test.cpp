@@ -95,6 +95,63 @@ INSTANTIATE_TEST_SUITE_P(Heights, StepTest,
                          ::testing::Values(StepCase{0.1f, true}, StepCase{0.25f, true}, StepCase{0.5f, false},
                                            StepCase{1.0f, false}));
 
+// A step met at a slant: the approach angle is measured from the step face's normal, the walk is a
+// player's pace (4 units per second). A step within step_offset is climbed however it is met, short
+// of walking along it; a higher one still stops the capsule below whatever the angle.
+struct SlantCase {
+  float degrees;
+  float step_height;
+  bool climbs;
+};
+
+class SlantStepTest : public CharacterControllerTest, public ::testing::WithParamInterface<SlantCase> {};
+
+TEST_P(SlantStepTest, ClimbsAStepMetAtAnAngleAndStillStopsAtATallOne) {
+  const SlantCase c = GetParam();
+  floor();
+  // The face at z = 2, the top from there to z = 30: the walk (16 units) ends on it at any angle.
+  static_box("Step", {0.0f, c.step_height * 0.5f, 16.0f}, {60.0f, c.step_height, 28.0f});
+  CharacterController& controller = character({0.0f, 0.0f, 0.0f});
+  controller.step_offset = 0.3f;
+  const float a = c.degrees * engine::kDegToRad;
+  const float per_frame = 4.0f * kFrame;
+  walk(controller, Vec3{std::sin(a), 0.0f, std::cos(a)} * per_frame, 240);
+  const Vec3 at = controller.transform().position();
+  if (c.climbs) {
+    EXPECT_GT(at.z, 2.5f) << c.degrees << " degrees, step " << c.step_height;
+    EXPECT_NEAR(at.y, c.step_height, 0.05f) << c.degrees << " degrees, step " << c.step_height;
+    EXPECT_TRUE(controller.is_grounded());
+  } else {
+    EXPECT_LT(at.z, 1.55f) << c.degrees << " degrees, step " << c.step_height;
+    EXPECT_NEAR(at.y, 0.0f, 0.05f) << c.degrees << " degrees, step " << c.step_height;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SlantStepTest,
+                         ::testing::Values(SlantCase{0.0f, 0.25f, true}, SlantCase{20.0f, 0.25f, true},
+                                           SlantCase{35.0f, 0.25f, true}, SlantCase{50.0f, 0.25f, true},
+                                           SlantCase{65.0f, 0.25f, true}, SlantCase{75.0f, 0.25f, true},
+                                           SlantCase{30.0f, 0.1f, true}, SlantCase{60.0f, 0.1f, true},
+                                           SlantCase{45.0f, 0.29f, true}, SlantCase{70.0f, 0.29f, true},
+                                           SlantCase{0.0f, 0.45f, false}, SlantCase{45.0f, 0.45f, false},
+                                           SlantCase{70.0f, 0.45f, false}));
+
+TEST_F(CharacterControllerTest, ClimbsAStepWhileTurning) {
+  floor();
+  static_box("Step", {0.0f, 0.125f, 16.0f}, {60.0f, 0.25f, 28.0f});
+  CharacterController& controller = character({0.0f, 0.0f, 0.0f});
+  controller.step_offset = 0.3f;
+  // The heading swings from 60 degrees right of the face's normal to 60 left over the walk.
+  for (int i = 0; i < 120; ++i) {
+    const float a = (60.0f - static_cast<float>(i)) * engine::kDegToRad;
+    controller.move(Vec3{std::sin(a), 0.0f, std::cos(a)} * (4.0f * kFrame) + Vec3{0.0f, -0.1f, 0.0f});
+    world.step(kFrame);
+  }
+  const Vec3 at = controller.transform().position();
+  EXPECT_GT(at.z, 2.5f);
+  EXPECT_NEAR(at.y, 0.25f, 0.05f);
+}
+
 TEST_F(CharacterControllerTest, WalksUpAGentleSlopeButNotASteepOne) {
   floor();
   // Ramps 10 long rising along +Z whose top face leaves the floor at z = 2: one at 20 degrees, one at 60.

@@ -33,9 +33,35 @@ def mine_fields():
 KILL_COINS = 25  # what one coin dropped by a kill pays
 
 
+# What each supply pickup gives (SupplyPickup): kind 0 ammunition (amount in clips of every fitting gun
+# the player owns, else of the gun in hand), 1 first aid, 2 food, 3 drink (amount in hit points; food
+# and drink also take points off the hunger and thirst meters), 4 grenades (amount in grenades).
+# Pistol rounds fit the Glocks and the MP5s (both take 9 mm), rifle rounds the M4s and the AK-47s.
+GLOCKS, SHOTGUNS, MP5S, M4S, AKS = [3, 4, 5], [6, 7, 8], [9, 10, 11], [12, 13, 14], [15, 16, 17]
+SUPPLIES = {
+    "pistol_ammo": dict(kind=0, amount=2, weaponNumbers=GLOCKS + MP5S, label="AMMO",
+                        pickupSound={"asset": "sounds/pickup_ammo.wav"}),
+    "shotgun_ammo": dict(kind=0, amount=2, weaponNumbers=SHOTGUNS, label="AMMO",
+                         pickupSound={"asset": "sounds/pickup_ammo.wav"}),
+    "rifle_ammo": dict(kind=0, amount=2, weaponNumbers=M4S + AKS, label="AMMO",
+                       pickupSound={"asset": "sounds/pickup_ammo.wav"}),
+    "medkit": dict(kind=1, amount=50, label="FIRST AID", pickupSound={"asset": "sounds/pickup_health.wav"}),
+    "food": dict(kind=2, amount=15, hungerRelief=40, label="FOOD", pickupSound={"asset": "sounds/pickup_item.wav"}),
+    "water": dict(kind=3, amount=10, thirstRelief=50, label="WATER",
+                  pickupSound={"asset": "sounds/pickup_item.wav"}),
+    "soda": dict(kind=3, amount=10, thirstRelief=30, label="SODA", pickupSound={"asset": "sounds/pickup_item.wav"}),
+    "grenades": dict(kind=4, amount=1, weaponNumbers=[2], label="GRENADE",
+                     pickupSound={"asset": "sounds/grenade_pin.wav"}),
+}
+
+
 def pickup_components(name):
     """A kill's coin pays when the player walks into it, or by itself 3 s after it drops; taken, it
-    vanishes at once (its look is the coin trigger's mesh)."""
+    vanishes at once (its look is the coin trigger's mesh). A supply is taken by walking into it too
+    (a drop lands in the middle of a fight, or at the player's feet from the shop), and by the use
+    action; guns stay use-only, so walking over one never swaps the gun in hand."""
+    if name in SUPPLIES:
+        return [comp("SphereCollider", isTrigger=True, radius=1.0), comp("SupplyPickup", **SUPPLIES[name])]
     if name != "coins":
         return []
     return [comp("SphereCollider", isTrigger=True, radius=1.0),
@@ -229,9 +255,9 @@ SHOP_GOODS = [
 
 
 def hud_controls(button, rect, text, image):
-    """The shop button, the bullet-time read-out and the enemy pointer, built with the HUD's own
-    helpers. They are drawn before the HUD's panels, so a panel that is up covers them and takes the
-    clicks meant for what lies under it."""
+    """The shop button, the bullet-time read-out, the pickup notice and the enemy pointer, built with the
+    HUD's own helpers. They are drawn before the HUD's panels, so a panel that is up covers them and
+    takes the clicks meant for what lies under it."""
     # Below the pause and close buttons, inside the screen's right edge. The shop pauses the game
     # while open; closing it (the panel's component switching off) runs it again.
     out = button("shopButton", "canvas", "SHOP", (1, 1), (-72, -232), (96, 56),
@@ -240,6 +266,10 @@ def hud_controls(button, rect, text, image):
     # Bullet time shows the time scale it runs at.
     out += [obj("slowMoText", name="SlowMotionText", parent="canvas", components=[
         rect((0.5, 1), (0.5, 1), (200, 30), (0, -130)), text("", 22, (0.8, 0.6, 1, 1))])]
+    # What a supply pickup just gave, under the crosshair for a moment; empty (drawn as nothing) otherwise.
+    out += [obj("pickupNotice", name="PickupNotice", parent="canvas", components=[
+        rect((0.5, 0.5), (0.5, 0.5), (520, 44), (0, -170)), text("", 30, (1, 0.92, 0.55, 1)),
+        comp("PickupNotice", shownSeconds=1.5)])]
     # The arrow at the screen's edge toward the nearest zombie out of sight. It keeps off the HUD's
     # pieces along the edges while they show: the dialogue window (its backing is up while a line
     # is), the counters, the buttons, the tutorial's cards.

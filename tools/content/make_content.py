@@ -104,9 +104,9 @@ def _format(value, depth):
 # --- Pickups ---------------------------------------------------------------------------------------
 
 def pickup_file(name):
-    _, weapon = PICKUPS[name]
+    kind, weapon = PICKUPS[name]
     components = [comp("Rigidbody", mass=1.0, angularDrag=0.5), comp("BoxCollider", size=[0.5, 0.5, 0.6])]
-    if weapon is not None:
+    if kind == "gun":
         components.append(comp("WeaponPickup", weaponNumber=weapon, removeOnUse=True))
     components += combat.pickup_components(name)
     # Standing on the bottom of the 0.5 m collider.

@@ -16,6 +16,11 @@ void NavGeometry::add_box(const engine::Vec3 (&corners)[8], std::uint8_t top_are
   add_quad(base, 1, 3, 7, 5, 0);         // +x
 }
 
+engine::Vec3 NavGeometry::box_corner(const int box, const int corner) const {
+  const std::size_t at = static_cast<std::size_t>(box * 8 + corner) * 3;
+  return {vertices_[at], vertices_[at + 1], vertices_[at + 2]};
+}
+
 void NavGeometry::add_quad(int base, int a, int b, int c, int d, std::uint8_t area) {
   triangles_.insert(triangles_.end(), {base + a, base + b, base + c, base + a, base + c, base + d});
   areas_.insert(areas_.end(), {area, area});

@@ -1,6 +1,7 @@
 #pragma once
 // The triangles a navigation mesh is built from, in world metres, each with the Recast area it gives
-// (0: not walkable, otherwise the navigation area + 1).
+// (0: not walkable, otherwise the navigation area + 1). Every box is also a solid: its 8 corners are
+// 8 consecutive vertices, so the build can fill what lies between its faces.
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,9 @@ class NavGeometry {
   int vertex_count() const { return static_cast<int>(vertices_.size() / 3); }
   int triangle_count() const { return static_cast<int>(areas_.size()); }
   bool empty() const { return areas_.empty(); }
+  int box_count() const { return vertex_count() / 8; }
+  // Corner `corner` (the index of add_box) of box `box`.
+  engine::Vec3 box_corner(int box, int corner) const;
   bool operator==(const NavGeometry&) const = default;
 
  private:

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/navigation/nav_area.h"
@@ -63,6 +65,73 @@ std::vector<unsigned char> slope_checked_areas(const NavGeometry& geometry, floa
   return areas;
 }
 
+// The heights (world y) of the vertical line through (x, z) that lie inside a box with corner `origin`
+// and edges `edges`; false when the line misses it. Each edge is a slab 0 <= dot(p - origin, e) <= |e|².
+bool vertical_extent(const engine::Vec3 origin, const engine::Vec3 (&edges)[3], const float x, const float z,
+                     float& low, float& high) {
+  low = -std::numeric_limits<float>::infinity();
+  high = std::numeric_limits<float>::infinity();
+  for (const engine::Vec3& e : edges) {
+    const float length_squared = engine::dot(e, e);
+    const float at_zero = (x - origin.x) * e.x + (z - origin.z) * e.z - origin.y * e.y;
+    if (std::abs(e.y) < 1e-6f) {
+      if (at_zero < 0.0f || at_zero > length_squared) return false;
+      continue;
+    }
+    float a = -at_zero / e.y;
+    float b = (length_squared - at_zero) / e.y;
+    if (a > b) std::swap(a, b);
+    low = std::max(low, a);
+    high = std::min(high, b);
+  }
+  return low < high;
+}
+
+// Rasterized faces leave a box hollow: the ground running through a rock, or under a box standing on
+// it, stayed walkable inside with the box's top as its ceiling. Each column whose centre lies in a box
+// gets one unwalkable span from the box's bottom to just under its top face; it merges with the faces'
+// spans, and the top face, within the merge threshold of the filled span's top, keeps its area.
+bool fill_boxes(rcContext& context, const NavGeometry& geometry, rcHeightfield& field,
+                const int merge_threshold) {
+  for (int box = 0; box < geometry.box_count(); ++box) {
+    const engine::Vec3 origin = geometry.box_corner(box, 0);
+    const engine::Vec3 edges[3] = {geometry.box_corner(box, 1) - origin, geometry.box_corner(box, 2) - origin,
+                                   geometry.box_corner(box, 4) - origin};
+    float min_x = origin.x, max_x = origin.x, min_z = origin.z, max_z = origin.z;
+    for (int corner = 1; corner < 8; ++corner) {
+      const engine::Vec3 c = geometry.box_corner(box, corner);
+      min_x = std::min(min_x, c.x);
+      max_x = std::max(max_x, c.x);
+      min_z = std::min(min_z, c.z);
+      max_z = std::max(max_z, c.z);
+    }
+    const auto cell = [&](const float v, const float base, const int count) {
+      return std::clamp(static_cast<int>(std::floor((v - base) / field.cs)), 0, count - 1);
+    };
+    const int x0 = cell(min_x, field.bmin[0], field.width), x1 = cell(max_x, field.bmin[0], field.width);
+    const int z0 = cell(min_z, field.bmin[2], field.height), z1 = cell(max_z, field.bmin[2], field.height);
+    for (int iz = z0; iz <= z1; ++iz) {
+      for (int ix = x0; ix <= x1; ++ix) {
+        float low = 0.0f;
+        float high = 0.0f;
+        const float x = field.bmin[0] + (static_cast<float>(ix) + 0.5f) * field.cs;
+        const float z = field.bmin[2] + (static_cast<float>(iz) + 0.5f) * field.cs;
+        if (!vertical_extent(origin, edges, x, z, low, high)) continue;
+        const float bottom = std::floor((low - field.bmin[1]) / field.ch);
+        const float top = std::floor((high - field.bmin[1]) / field.ch);
+        if (top <= 0.0f) continue;
+        const auto span_min =
+            static_cast<unsigned short>(std::clamp(bottom, 0.0f, float(RC_SPAN_MAX_HEIGHT)));
+        const auto span_max = static_cast<unsigned short>(std::min(top, float(RC_SPAN_MAX_HEIGHT)));
+        if (span_max <= span_min) continue;  // thinner than a cell: the faces alone cover it
+        if (!rcAddSpan(&context, field, ix, iz, span_min, span_max, RC_NULL_AREA, merge_threshold))
+          return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 NavMeshBuildResult build_nav_mesh(const NavGeometry& geometry, const NavBuildSettings& settings) {
@@ -103,6 +172,8 @@ NavMeshBuildResult build_nav_mesh(const NavGeometry& geometry, const NavBuildSet
                             config.walkableClimb)) {
     return failure("the triangles could not be rasterized");
   }
+  if (!fill_boxes(context, geometry, *solid, config.walkableClimb))
+    return failure("out of memory for the height field");
 
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
   rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
