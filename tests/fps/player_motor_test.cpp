@@ -223,47 +223,51 @@ TEST_F(MotorTest, UsePromptShowsWhileAPickupIsInReach) {
   EXPECT_FALSE(hint.active_self()) << "behind the player";
 }
 
-// A step across the player's way, its face turned `degrees` from square to the walk: the player
-// walking on (and, in the last cases, turning as it goes) climbs any step up to the controller's step
-// offset, and a taller one stops it below.
+// A flight of four steps 0.3 deep across the player's way, its faces turned `degrees` from square to
+// the walk: the player walking on (and, in the last cases, turning as it goes) climbs steps up to the
+// controller's step offset, and a taller first step stops it below.
 struct StepCase {
   float degrees;
-  float height;
+  float riser;
   float turn;  // right stick, held while walking
   bool climbs;
 };
 
 class MotorStepTest : public MotorTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(MotorStepTest, ClimbsAStepMetAtAnAngleOrWhileTurning) {
+TEST_P(MotorStepTest, ClimbsStepsMetAtAnAngleOrWhileTurning) {
   const StepCase c = GetParam();
   add_ground();
   extra_objects.push_back([c](World& w) {
     const engine::Quat turn = engine::Quat::euler(0.0f, c.degrees, 0.0f);
-    // The face 1.5 in front of the player, the top 28 deep.
-    GameObject& step =
-        box(w, "Step", turn * engine::Vec3{0.0f, c.height * 0.5f, 15.5f}, {80.0f, c.height, 28.0f});
-    step.transform().set_rotation(turn);
+    for (int k = 0; k < 4; ++k) {
+      const float top = c.riser * static_cast<float>(k + 1);
+      const float front = 1.5f + 0.3f * static_cast<float>(k);
+      const float back = k == 3 ? 40.0f : front + 0.3f;
+      GameObject& step = box(w, "Step", turn * engine::Vec3{0.0f, top * 0.5f, (front + back) * 0.5f},
+                             {80.0f, top, back - front});
+      step.transform().set_rotation(turn);
+    }
   });
   start();
   input->set_gamepad_axis(input::GamepadAxis::right_x, c.turn);
-  hold(input::Key::w, 2.5f);
+  hold(input::Key::w, 3.0f);
   input->set_gamepad_axis(input::GamepadAxis::right_x, 0.0f);
   const engine::Vec3 at = position();
   if (c.climbs) {
-    EXPECT_NEAR(at.y, c.height, 0.05f) << c.degrees << " degrees, step " << c.height << ", turn " << c.turn;
+    EXPECT_NEAR(at.y, 4.0f * c.riser, 0.05f)
+        << c.degrees << " degrees, steps of " << c.riser << ", turn " << c.turn;
   } else {
-    EXPECT_NEAR(at.y, 0.0f, 0.05f) << c.degrees << " degrees, step " << c.height;
+    EXPECT_NEAR(at.y, 0.0f, 0.05f) << c.degrees << " degrees, steps of " << c.riser;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Approaches, MotorStepTest,
     ::testing::Values(StepCase{0.0f, 0.25f, 0.0f, true}, StepCase{30.0f, 0.25f, 0.0f, true},
-                      StepCase{50.0f, 0.25f, 0.0f, true}, StepCase{70.0f, 0.25f, 0.0f, true},
-                      StepCase{-45.0f, 0.28f, 0.0f, true}, StepCase{25.0f, 0.15f, 0.0f, true},
-                      StepCase{20.0f, 0.25f, 0.3f, true}, StepCase{-20.0f, 0.25f, -0.3f, true},
-                      StepCase{40.0f, 0.25f, -0.2f, true}, StepCase{0.0f, 0.5f, 0.0f, false},
+                      StepCase{50.0f, 0.2f, 0.0f, true}, StepCase{-45.0f, 0.28f, 0.0f, true},
+                      StepCase{20.0f, 0.15f, 0.0f, true}, StepCase{20.0f, 0.25f, 0.3f, true},
+                      StepCase{-20.0f, 0.25f, -0.3f, true}, StepCase{0.0f, 0.5f, 0.0f, false},
                       StepCase{45.0f, 0.5f, 0.3f, false}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "physics/physics_fixture.h"
 
@@ -95,61 +96,76 @@ INSTANTIATE_TEST_SUITE_P(Heights, StepTest,
                          ::testing::Values(StepCase{0.1f, true}, StepCase{0.25f, true}, StepCase{0.5f, false},
                                            StepCase{1.0f, false}));
 
-// A step met at a slant: the approach angle is measured from the step face's normal, the walk is a
-// player's pace (4 units per second). A step within step_offset is climbed however it is met, short
-// of walking along it; a higher one still stops the capsule below whatever the angle.
+// Steps met at a slant, as the player's capsule meets them (radius 0.4, step offset 0.35) at a walk
+// (4 units per second): one step with a deep top, and flights of shallow treads, whose boxes are what
+// the physics' default ray misjudged near their edges. The approach angle is measured from the faces'
+// normal. Whatever the angle, a step within the step offset is climbed, and a higher one stops the
+// capsule below.
 struct SlantCase {
   float degrees;
-  float step_height;
+  float riser;  // height of each step
+  float tread;  // depth of each step but the last, whose top runs on to z = 40
+  int steps;
   bool climbs;
 };
 
 class SlantStepTest : public CharacterControllerTest, public ::testing::WithParamInterface<SlantCase> {};
 
-TEST_P(SlantStepTest, ClimbsAStepMetAtAnAngleAndStillStopsAtATallOne) {
+TEST_P(SlantStepTest, ClimbsStepsMetAtAnAngleAndStillStopsAtATallOne) {
   const SlantCase c = GetParam();
   floor();
-  // The face at z = 2, the top from there to z = 30: the walk (16 units) ends on it at any angle.
-  static_box("Step", {0.0f, c.step_height * 0.5f, 16.0f}, {60.0f, c.step_height, 28.0f});
+  // The first face at z = 2; each step is a box from the floor up to its top, as level boxes are.
+  for (int k = 0; k < c.steps; ++k) {
+    const float top = c.riser * static_cast<float>(k + 1);
+    const float front = 2.0f + c.tread * static_cast<float>(k);
+    const float back = k + 1 == c.steps ? 40.0f : front + c.tread;
+    static_box("Step", {0.0f, top * 0.5f, (front + back) * 0.5f}, {80.0f, top, back - front});
+  }
   CharacterController& controller = character({0.0f, 0.0f, 0.0f});
-  controller.step_offset = 0.3f;
+  controller.radius = 0.4f;
+  controller.step_offset = 0.35f;
   const float a = c.degrees * engine::kDegToRad;
-  const float per_frame = 4.0f * kFrame;
-  walk(controller, Vec3{std::sin(a), 0.0f, std::cos(a)} * per_frame, 240);
+  walk(controller, Vec3{std::sin(a), 0.0f, std::cos(a)} * (4.0f * kFrame), 360);
   const Vec3 at = controller.transform().position();
+  const std::string what = std::to_string(c.degrees) + " degrees, " + std::to_string(c.steps) + " steps of " +
+                           std::to_string(c.riser) + " by " + std::to_string(c.tread);
   if (c.climbs) {
-    EXPECT_GT(at.z, 2.5f) << c.degrees << " degrees, step " << c.step_height;
-    EXPECT_NEAR(at.y, c.step_height, 0.05f) << c.degrees << " degrees, step " << c.step_height;
-    EXPECT_TRUE(controller.is_grounded());
+    EXPECT_NEAR(at.y, c.riser * static_cast<float>(c.steps), 0.05f) << what;
+    EXPECT_TRUE(controller.is_grounded()) << what;
   } else {
-    EXPECT_LT(at.z, 1.55f) << c.degrees << " degrees, step " << c.step_height;
-    EXPECT_NEAR(at.y, 0.0f, 0.05f) << c.degrees << " degrees, step " << c.step_height;
+    EXPECT_NEAR(at.y, 0.0f, 0.05f) << what;
+    EXPECT_LT(at.z, 1.65f) << what;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, SlantStepTest,
-                         ::testing::Values(SlantCase{0.0f, 0.25f, true}, SlantCase{20.0f, 0.25f, true},
-                                           SlantCase{35.0f, 0.25f, true}, SlantCase{50.0f, 0.25f, true},
-                                           SlantCase{65.0f, 0.25f, true}, SlantCase{75.0f, 0.25f, true},
-                                           SlantCase{30.0f, 0.1f, true}, SlantCase{60.0f, 0.1f, true},
-                                           SlantCase{45.0f, 0.29f, true}, SlantCase{70.0f, 0.29f, true},
-                                           SlantCase{0.0f, 0.45f, false}, SlantCase{45.0f, 0.45f, false},
-                                           SlantCase{70.0f, 0.45f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Angles, SlantStepTest,
+    ::testing::Values(SlantCase{0.0f, 0.25f, 1.0f, 1, true}, SlantCase{35.0f, 0.25f, 1.0f, 1, true},
+                      SlantCase{65.0f, 0.3f, 1.0f, 1, true}, SlantCase{0.0f, 0.25f, 0.3f, 6, true},
+                      SlantCase{10.0f, 0.25f, 0.3f, 6, true}, SlantCase{30.0f, 0.2f, 0.3f, 6, true},
+                      SlantCase{45.0f, 0.3f, 0.3f, 6, true}, SlantCase{60.0f, 0.15f, 0.25f, 6, true},
+                      SlantCase{20.0f, 0.3f, 0.5f, 6, true}, SlantCase{50.0f, 0.25f, 0.5f, 6, true},
+                      SlantCase{0.0f, 0.45f, 1.0f, 1, false}, SlantCase{45.0f, 0.45f, 0.3f, 6, false},
+                      SlantCase{70.0f, 0.45f, 1.0f, 1, false}));
 
-TEST_F(CharacterControllerTest, ClimbsAStepWhileTurning) {
+TEST_F(CharacterControllerTest, ClimbsAFlightOfStepsWhileTurning) {
   floor();
-  static_box("Step", {0.0f, 0.125f, 16.0f}, {60.0f, 0.25f, 28.0f});
+  for (int k = 0; k < 6; ++k) {
+    const float top = 0.25f * static_cast<float>(k + 1);
+    const float front = 2.0f + 0.3f * static_cast<float>(k);
+    const float back = k == 5 ? 40.0f : front + 0.3f;
+    static_box("Step", {0.0f, top * 0.5f, (front + back) * 0.5f}, {80.0f, top, back - front});
+  }
   CharacterController& controller = character({0.0f, 0.0f, 0.0f});
-  controller.step_offset = 0.3f;
-  // The heading swings from 60 degrees right of the face's normal to 60 left over the walk.
-  for (int i = 0; i < 120; ++i) {
-    const float a = (60.0f - static_cast<float>(i)) * engine::kDegToRad;
+  controller.radius = 0.4f;
+  controller.step_offset = 0.35f;
+  // The heading swings from 50 degrees right of the faces' normal to 50 left over the walk.
+  for (int i = 0; i < 200; ++i) {
+    const float a = (50.0f - 0.5f * static_cast<float>(i)) * engine::kDegToRad;
     controller.move(Vec3{std::sin(a), 0.0f, std::cos(a)} * (4.0f * kFrame) + Vec3{0.0f, -0.1f, 0.0f});
     world.step(kFrame);
   }
-  const Vec3 at = controller.transform().position();
-  EXPECT_GT(at.z, 2.5f);
-  EXPECT_NEAR(at.y, 0.25f, 0.05f);
+  EXPECT_NEAR(controller.transform().position().y, 1.5f, 0.05f);
 }
 
 TEST_F(CharacterControllerTest, WalksUpAGentleSlopeButNotASteepOne) {

@@ -1,4 +1,5 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -150,13 +151,17 @@ class CharacterSweep : public btCollisionWorld::ConvexResultCallback {
   bool hit_ = false;
 };
 
-// A ray for the character's footing: solid surfaces only, never the character or its riders.
+// A ray for the character's footing: solid surfaces only, never the character or its riders. Bullet's
+// default ray against a convex shape is approximate: on a box as shallow as a stair tread it missed the
+// top a few centimetres in from the edge, so the edge of a step looked like a drop and the capsule
+// stayed below. The exact cast costs little for this one short ray per step.
 class FootingRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
   FootingRay(const int mover_id, const btVector3& from, const btVector3& to)
       : ClosestRayResultCallback(from, to), mover_id_(mover_id) {
     m_collisionFilterGroup = kAllGroups;
     m_collisionFilterMask = kStaticGroup | kDynamicGroup | kKinematicGroup;
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
