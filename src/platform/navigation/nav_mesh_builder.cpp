@@ -90,21 +90,27 @@ bool vertical_extent(const engine::Vec3 origin, const engine::Vec3 (&edges)[3], 
 // Rasterized faces leave a box hollow: the ground running through a rock, or under a box standing on
 // it, stayed walkable inside with the box's top as its ceiling. Each column whose centre lies in a box
 // gets one unwalkable span from the box's bottom to just under its top face; it merges with the faces'
-// spans, and the top face, within the merge threshold of the filled span's top, keeps its area.
+// spans, and the top face, within the merge threshold of the filled span's top, keeps its area. A box
+// lower than an agent is tall has no room for one inside and is left as it is (the ground slab, the
+// raised ground's layers: most of a level's columns).
 bool fill_boxes(rcContext& context, const NavGeometry& geometry, rcHeightfield& field,
-                const int merge_threshold) {
+                const int merge_threshold, const float agent_height) {
   for (int box = 0; box < geometry.box_count(); ++box) {
     const engine::Vec3 origin = geometry.box_corner(box, 0);
     const engine::Vec3 edges[3] = {geometry.box_corner(box, 1) - origin, geometry.box_corner(box, 2) - origin,
                                    geometry.box_corner(box, 4) - origin};
     float min_x = origin.x, max_x = origin.x, min_z = origin.z, max_z = origin.z;
+    float min_y = origin.y, max_y = origin.y;
     for (int corner = 1; corner < 8; ++corner) {
       const engine::Vec3 c = geometry.box_corner(box, corner);
       min_x = std::min(min_x, c.x);
       max_x = std::max(max_x, c.x);
+      min_y = std::min(min_y, c.y);
+      max_y = std::max(max_y, c.y);
       min_z = std::min(min_z, c.z);
       max_z = std::max(max_z, c.z);
     }
+    if (max_y - min_y < agent_height) continue;
     const auto cell = [&](const float v, const float base, const int count) {
       return std::clamp(static_cast<int>(std::floor((v - base) / field.cs)), 0, count - 1);
     };
@@ -172,7 +178,8 @@ NavMeshBuildResult build_nav_mesh(const NavGeometry& geometry, const NavBuildSet
                             config.walkableClimb)) {
     return failure("the triangles could not be rasterized");
   }
-  if (!fill_boxes(context, geometry, *solid, config.walkableClimb))
+  if (!fill_boxes(context, geometry, *solid, config.walkableClimb,
+                  static_cast<float>(config.walkableHeight) * config.ch))
     return failure("out of memory for the height field");
 
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
