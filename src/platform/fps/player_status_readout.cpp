@@ -65,8 +65,8 @@ void PlayerStatusReadout::show_ammo() {
   if (text == nullptr || weapons == nullptr) return;
   const WeaponState* weapon = weapons->current_weapon();
   AmmoKind kind = AmmoKind::none;
-  if (weapon != nullptr && weapon->owned && weapon->melee_swing_delay <= 0.0f)
-    kind = weapon->explosive ? AmmoKind::throwing : AmmoKind::gun;
+  if (weapon != nullptr && weapon->owned && !weapon->is_melee())
+    kind = weapon->is_throwing_weapon() ? AmmoKind::throwing : AmmoKind::gun;
   const int clip = kind == AmmoKind::gun ? weapon->bullets_left : 0;
   const int reserve = kind == AmmoKind::none ? 0 : weapon->ammo;
   if (kind == shown_kind_ && clip == shown_clip_ && reserve == shown_reserve_) return;

@@ -21,11 +21,13 @@ bool is_usable(const engine::GameObject* object) {
 }  // namespace
 
 void PlayerUse::update() {
-  if (world().clock().time_scale() <= 0.0f) return;
-  if (const auto* vitals = game_object().get_component<PlayerVitals>();
-      vitals != nullptr && vitals->is_dead())
-    return;
-  if (input::Input::action_down(input::Action::use)) use();
+  if (can_use() && input::Input::action_down(input::Action::use)) use();
+}
+
+bool PlayerUse::can_use() const {
+  if (!is_active_and_enabled() || world().clock().time_scale() <= 0.0f) return false;
+  const auto* vitals = game_object().get_component<PlayerVitals>();
+  return vitals == nullptr || !vitals->is_dead();
 }
 
 bool PlayerUse::use() {

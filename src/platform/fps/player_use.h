@@ -22,10 +22,12 @@ class PlayerUse : public engine::Component {
 
   void update() override;
 
-  // Casts the use ray now; true when a "Usable" object was reached and sent the message.
+  // Uses what is in reach now; true when a "Usable" object was reached and sent the message.
   bool use();
   void Use() { use(); }  // an on-screen use button
 
+  // Whether the use action counts now: time runs, the player is alive, this component is on.
+  bool can_use() const;
   // What the use action would reach now, or null; a prompt asks this every frame.
   engine::GameObject* usable_in_reach();
 

@@ -3,7 +3,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_use.h"
-#include "platform/fps/player_vitals.h"
 
 namespace hm::fps {
 
@@ -14,13 +13,7 @@ void UsePrompt::start() {
 
 void UsePrompt::update() {
   PlayerUse* use = player_use.get();
-  bool shown = use != nullptr && use->enabled() && use->game_object().active_in_hierarchy() &&
-               world().clock().time_scale() > 0.0f;
-  if (shown) {
-    const auto* vitals = use->game_object().get_component<PlayerVitals>();
-    shown = (vitals == nullptr || !vitals->is_dead()) && use->usable_in_reach() != nullptr;
-  }
-  show(shown);
+  show(use != nullptr && use->can_use() && use->usable_in_reach() != nullptr);
 }
 
 void UsePrompt::show(const bool shown) {
